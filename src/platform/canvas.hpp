@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+#include <variant>
+
+#include "runtime/color.hpp"
+
+namespace pikuro {
+
+enum class halign { left, center, right };
+enum class valign { top, middle, bottom };
+
+// One picture of the asset manifest, centred on (x, y).
+struct sprite_cmd {
+    std::string name;
+    int frame = 0;
+    double x = 0, y = 0, xscale = 1, yscale = 1, rotation = 0;
+    corners colors = flat(white);
+    double alpha = 1;
+    bool operator==(const sprite_cmd&) const = default;
+};
+
+// A text in one of the manifest's fonts; '\n' breaks lines, each line aligned by itself.
+struct text_cmd {
+    std::string font, text;
+    double x = 0, y = 0;
+    halign h = halign::center;
+    valign v = valign::middle;
+    double xscale = 1, yscale = 1, angle = 0;
+    corners colors = flat(white);
+    double alpha = 1;
+    bool operator==(const text_cmd&) const = default;
+};
+
+struct rect_cmd {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    color c;
+    double alpha = 1;
+    bool operator==(const rect_cmd&) const = default;
+};
+
+struct round_rect_cmd {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, rx = 0, ry = 0;
+    color c;
+    double alpha = 1;
+    bool operator==(const round_rect_cmd&) const = default;
+};
+
+struct line_cmd {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;
+    color c;
+    double alpha = 1;
+    bool operator==(const line_cmd&) const = default;
+};
+
+// The screen's background picture, stretched over the whole virtual screen.
+struct background_cmd {
+    std::string name;
+    bool operator==(const background_cmd&) const = default;
+};
+
+using draw_cmd = std::variant<background_cmd, sprite_cmd, text_cmd, rect_cmd, round_rect_cmd, line_cmd>;
+
+// Where a frame is drawn, in virtual-screen coordinates (600 x 1080, y down).
+class canvas {
+public:
+    virtual ~canvas() = default;
+    // Called once before the first draw call of a frame.
+    virtual void begin_frame() = 0;
+    virtual void draw(const draw_cmd& cmd) = 0;
+    // Called once after the last draw call of a frame.
+    virtual void end_frame() = 0;
+};
+
+inline constexpr double virtual_width = 600;
+inline constexpr double virtual_height = 1080;
+
+}  // namespace pikuro

@@ -1,0 +1,89 @@
+// Screenshots of the real game: the SDL renderer on an offscreen surface (software),
+// a scripted road through the game, PNG files out.
+//
+//   pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] ACTION...
+//   ACTION: shot F FILE.png | tap F X Y | press F X Y | release F X Y | move F X Y | back F
+// F is a frame number counted from the start of the run; the game runs to the last frame
+// named. Actions of frame F are queued before frame F runs.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/app.hpp"
+
+namespace {
+
+struct action {
+    std::string kind, file;
+    double x = 0, y = 0;
+};
+
+int usage() {
+    SDL_Log("usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] "
+            "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F ...");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pikuro::sdl::app_options options;
+    options.offscreen_scale = 1;
+    options.seed = 1;
+    std::multimap<long, action> script;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto& a = args[i];
+        auto need = [&](std::size_t n) { return i + n < args.size(); };
+        if (a == "--lang" && need(1)) options.language = args[++i];
+        else if (a == "--seed" && need(1)) options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        else if (a == "--save" && need(1)) options.save_folder = args[++i];
+        else if (a == "--scale" && need(1)) options.offscreen_scale = std::atof(args[++i].c_str());
+        else if (a == "shot" && need(2)) {
+            const long f = std::atol(args[i + 1].c_str());
+            script.insert({f, {"shot", args[i + 2]}});
+            i += 2;
+        } else if ((a == "tap" || a == "press" || a == "release" || a == "move") && need(3)) {
+            const long f = std::atol(args[i + 1].c_str());
+            script.insert({f, {a, "", std::atof(args[i + 2].c_str()), std::atof(args[i + 3].c_str())}});
+            i += 3;
+        } else if (a == "back" && need(1)) {
+            script.insert({std::atol(args[++i].c_str()), {"back", "", 0, 0}});
+        } else {
+            return usage();
+        }
+    }
+    if (script.empty()) return usage();
+    if (options.save_folder.empty()) {
+        char tmpl[] = "/tmp/pikuro-shot-XXXXXX";
+        if (char* dir = mkdtemp(tmpl)) options.save_folder = dir;
+    }
+    pikuro::sdl::app game(options);
+    if (!game.ok()) return 1;
+    const long last = script.rbegin()->first;
+    int failures = 0;
+    for (long frame = 1; frame <= last && !game.quit(); ++frame) {
+        auto [from, to] = script.equal_range(frame);
+        auto& w = game.game();
+        for (auto it = from; it != to; ++it) {
+            const auto& act = it->second;
+            if (act.kind == "tap") w.press(act.x, act.y), w.release(act.x, act.y);
+            else if (act.kind == "press") w.press(act.x, act.y);
+            else if (act.kind == "release") w.release(act.x, act.y);
+            else if (act.kind == "move") w.move(act.x, act.y);
+            else if (act.kind == "back") w.back();
+        }
+        game.step();
+        for (auto it = from; it != to; ++it)
+            if (it->second.kind == "shot") {
+                if (game.save_png(it->second.file)) SDL_Log("frame %ld -> %s", frame, it->second.file.c_str());
+                else ++failures;
+            }
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,63 @@
+#include "platform/sdl/sdl_device.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+namespace pikuro::sdl {
+namespace {
+
+std::string system_language() {
+    std::string code;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) code = locales[0].language;
+        SDL_free(locales);
+    }
+    return code;
+}
+
+// A stable identifier of this machine, from a hash of its machine id: it is only
+// compared with the ads service's test devices, never shown or sent.
+std::string machine_identifier() {
+    std::string seed;
+    std::ifstream in("/etc/machine-id");
+    std::getline(in, seed);
+    std::uint64_t h1 = 0xcbf29ce484222325ull, h2 = 0x84222325cbf29ce4ull;
+    for (unsigned char c : seed) {
+        h1 = (h1 ^ c) * 0x100000001b3ull;
+        h2 = (h2 ^ c) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    }
+    char out[33];
+    std::snprintf(out, sizeof out, "%016llX%016llX", static_cast<unsigned long long>(h1),
+                  static_cast<unsigned long long>(h2));
+    return out;
+}
+
+}  // namespace
+
+sdl_device::sdl_device(std::string language_override)
+    : language_(language_override.empty() ? system_language() : std::move(language_override)),
+      id_(machine_identifier()) {}
+
+std::string sdl_device::language() const { return language_; }
+
+void sdl_device::open_url(const std::string& url, const std::string&, const std::string&) {
+    // Only the game's own fixed store addresses come here.
+    if (url.rfind("https://", 0) == 0) SDL_OpenURL(url.c_str());
+}
+
+void sdl_device::share(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+    SDL_Log("shared (copied to the clipboard): %s", text.c_str());
+}
+
+void sdl_device::set_display_mode() {
+    SDL_DisableScreenSaver();
+    if (on_display_mode) on_display_mode();
+}
+
+void sdl_log::line(const std::string& text) { SDL_Log("%s", text.c_str()); }
+
+}  // namespace pikuro::sdl

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/debug_log.hpp"
+#include "platform/device.hpp"
+
+namespace pikuro::sdl {
+
+// Device services on SDL. On the desktop, sharing puts the text on the clipboard and
+// logs it, and the age check does nothing.
+class sdl_device : public device {
+public:
+    // `language_override` replaces the system language when not empty.
+    explicit sdl_device(std::string language_override = {});
+    std::string language() const override;
+    std::string device_id() const override { return id_; }
+    void open_url(const std::string& url, const std::string& target, const std::string& options) override;
+    void share(const std::string& text) override;
+    void age_check() override {}
+    void set_display_mode() override;
+    // What the splash's display settings do to the window (full screen on the phone).
+    std::function<void()> on_display_mode;
+
+private:
+    std::string language_, id_;
+};
+
+// The debug log on SDL's log output.
+class sdl_log : public debug_log {
+public:
+    void line(const std::string& text) override;
+};
+
+}  // namespace pikuro::sdl

@@ -1,0 +1,170 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.hpp"
+#include "platform/service_event.hpp"
+#include "runtime/element.hpp"
+#include "runtime/manifest.hpp"
+#include "runtime/painter.hpp"
+#include "runtime/rng.hpp"
+
+namespace pikuro {
+
+// A screen: a name, the background picture it starts with, and a factory that creates
+// the elements standing on it from its start, in a fixed order.
+struct screen_def {
+    std::string name;
+    std::string background;
+    std::function<void(world&)> factory;
+};
+
+// The elements, the screens and the frame loop. One frame runs, in this order:
+//   1. service events queued before the frame, one at a time;
+//   2. timers; 3. input, in arrival order; 4. per-frame steps; 5. movement;
+//   6. drawing: background, then elements from highest depth to lowest (ties in
+//      creation order), each its own sprite and then its draw step;
+//   7. end of frame: removed elements go, a requested change of screen takes effect.
+// An element created during a frame joins from the next phase that has not started yet.
+// A frozen element takes part in nothing and is not found by find/exists/all.
+class world : public event_sink {
+public:
+    world(platform& services, const manifest& assets, std::uint64_t seed);
+    ~world() override;
+
+    void add_screen(screen_def def);
+    // Enters the first screen of a run; a restart of the game comes back to it.
+    void start(const std::string& first_screen);
+
+    // Runs one frame.
+    void frame();
+
+    // Creates an element at (x, y) and depth, and runs its creation step at once.
+    template <class T, class... Args>
+    T& create(double x, double y, int depth = 0, Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& e = *owned;
+        adopt(std::move(owned), x, y, depth);
+        e.on_create();
+        return e;
+    }
+    void remove(element& e);
+
+    template <class T>
+    T* find() const {
+        for (const auto& e : elements_)
+            if (live(*e))
+                if (auto* t = dynamic_cast<T*>(e.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    bool exists() const { return find<T>() != nullptr; }
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> out;
+        for (const auto& e : elements_)
+            if (live(*e))
+                if (auto* t = dynamic_cast<T*>(e.get())) out.push_back(t);
+        return out;
+    }
+    // Every element not removed, frozen or not, in creation order (for tests and tools).
+    std::vector<element*> everything() const;
+
+    void freeze_all();
+    void unfreeze_all();
+    // Freezes every element that is none of the kinds given.
+    template <class... Keep>
+    void freeze_all_except() {
+        for (auto& e : elements_)
+            if (!e->removed_ && !(dynamic_cast<Keep*>(e.get()) || ...)) e->frozen_ = true;
+    }
+    void unfreeze(element& e) { e.frozen_ = false; }
+
+    // Changes of screen take effect at the end of the frame.
+    void goto_screen(const std::string& name);
+    void restart_screen();
+    void restart_game();
+    void end_game();
+    bool ended() const { return ended_; }
+
+    const std::string& screen() const { return screen_; }
+    const std::string& background() const { return background_; }
+    void set_background(const std::string& name) { background_ = name; }
+
+    // Input from the platform, in virtual-screen coordinates, queued for the next frame.
+    void press(double x, double y);
+    void release(double x, double y);
+    void move(double x, double y);
+    void back();
+    // The pointer's last known position (as of the input handled so far).
+    double pointer_x() const { return pointer_x_; }
+    double pointer_y() const { return pointer_y_; }
+
+    // From any thread: a service answer, delivered at the start of a later frame.
+    void post(service_event e) override;
+
+    // Frames since the start of the run, and since the current screen started (its first frame is 1).
+    std::uint64_t frame_number() const { return frame_; }
+    std::uint64_t screen_frame() const { return screen_frame_; }
+
+    rng& random() { return random_; }
+    platform& services() { return services_; }
+    const platform& services() const { return services_; }
+    const manifest& assets() const { return assets_; }
+    painter& pen() { return pen_; }
+    // True when the point lies inside the element's sprite (its hit area).
+    bool hit(const element& e, double px, double py) const;
+
+private:
+    friend class element;
+    enum class input_kind { press, release, move, back };
+    struct input {
+        input_kind kind;
+        double x, y;
+    };
+    enum class change { none, switch_screen, restart_screen, restart_game };
+
+    void adopt(std::unique_ptr<element> e, double x, double y, int depth);
+    bool live(const element& e) const { return !e.removed_ && !e.frozen_; }
+    // Live and created before the current phase began.
+    bool takes_part(const element& e) const { return live(e) && e.born_ < phase_; }
+    std::vector<element*> participants();
+    void next_phase() { phase_ = ++phase_counter_; }
+
+    void run_events();
+    void run_timers();
+    void run_input();
+    void dispatch(const input& in);
+    void run_steps();
+    void run_movement();
+    void run_draw();
+    void end_of_frame();
+    void enter(const std::string& name);
+    void leave_screen(bool keep_persistent);
+
+    platform& services_;
+    const manifest& assets_;
+    painter pen_;
+    rng random_;
+    std::map<std::string, screen_def> screens_;
+    std::string first_screen_, screen_, background_;
+    std::vector<std::unique_ptr<element>> elements_;
+    std::uint64_t phase_counter_ = 1, phase_ = 1, order_ = 0;
+    std::uint64_t frame_ = 0, screen_frame_ = 0;
+    std::vector<input> inputs_;
+    double pointer_x_ = 0, pointer_y_ = 0;
+    std::mutex events_lock_;
+    std::deque<service_event> events_;
+    change change_ = change::none;
+    std::string next_screen_;
+    bool end_requested_ = false, ended_ = false;
+};
+
+}  // namespace pikuro

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "runtime/element.hpp"
+#include "runtime/world.hpp"
+#include "shell/game_state.hpp"
+
+namespace pikuro {
+
+// The world of this game: the runtime plus the shared game state and the six screens.
+class game_world : public world {
+public:
+    game_world(platform& services, const manifest& assets, std::uint64_t seed);
+    game_state state;
+
+    // The language rule: Spanish for the device language "es", English for any other.
+    bool spanish() const;
+    const std::string& tr(const std::string& es, const std::string& en) const {
+        return spanish() ? es : en;
+    }
+};
+
+// The base of the game's elements: reaches the game state and services.
+class game_element : public element {
+public:
+    game_world& g() const { return static_cast<game_world&>(w()); }
+    game_state& st() const { return g().state; }
+    platform& sv() const { return g().services(); }
+    const std::string& tr(const std::string& es, const std::string& en) const {
+        return g().tr(es, en);
+    }
+};
+
+}  // namespace pikuro

@@ -1,0 +1,26 @@
+#include "shell/screen_set.hpp"
+
+#include "screens/menu/menu.hpp"
+#include "screens/play/niveles.hpp"
+#include "screens/play/pantalla_final.hpp"
+#include "screens/play/pregunta.hpp"
+#include "screens/play/resultado.hpp"
+#include "shell/carga.hpp"
+#include "shell/game_world.hpp"
+
+namespace pikuro {
+
+void register_screens(game_world& g) {
+    // One row per screen: name, background, the elements standing on it from its start.
+    const screen_def table[] = {
+        {screens::carga, "spr_fondo_menu", make_carga},
+        {screens::menu, "spr_fondo_menu", make_menu},
+        {screens::niveles, "spr_fondo_juego", make_niveles},
+        {screens::pregunta, "spr_fondo_juego", make_pregunta},
+        {screens::resultado, "spr_fondo_juego", make_resultado},
+        {screens::pantalla_final, "spr_fondo_juego", make_pantalla_final},
+    };
+    for (const auto& s : table) g.add_screen(s);
+}
+
+}  // namespace pikuro

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_storage.hpp"
+#include "platform/headless/fake_audio.hpp"
+#include "platform/headless/recording_canvas.hpp"
+#include "platform/headless/scripted_ads.hpp"
+#include "platform/headless/scripted_device.hpp"
+#include "platform/platform.hpp"
+#include "shell/game_world.hpp"
+
+namespace pikuro::testing {
+
+// The real asset manifest, read once.
+const manifest& assets();
+
+// Storage in a temporary folder, with a switch that makes the next writes fail between
+// writing the temporary file and moving it into place, as a crash there would.
+class temp_storage : public file_storage {
+public:
+    explicit temp_storage(std::filesystem::path folder) : file_storage(std::move(folder)) {}
+    bool crash_before_rename = false;
+
+protected:
+    bool commit(const std::filesystem::path& temp, const std::filesystem::path& target) override {
+        return crash_before_rename ? false : file_storage::commit(temp, target);
+    }
+};
+
+// A temporary folder, deleted with the object.
+struct temp_folder {
+    temp_folder();
+    ~temp_folder();
+    temp_folder(const temp_folder&) = delete;
+    temp_folder& operator=(const temp_folder&) = delete;
+    std::filesystem::path path;
+};
+
+// The whole game, headless, driven frame by frame.
+class test_game {
+public:
+    // A game on its own temporary save folder, or on `save_folder` when one is given.
+    explicit test_game(std::uint64_t seed = 1, std::filesystem::path save_folder = {});
+
+    recording_canvas canvas;
+    fake_audio audio;
+    std::unique_ptr<temp_folder> own_folder;
+    temp_storage files;
+    scripted_device device;
+    scripted_ads ads;
+    scripted_review reviews;
+    memory_log log;
+    platform services;
+    game_world world;
+
+    game_state& state() { return world.state; }
+    // Runs n frames.
+    void run(int frames = 1);
+    // Runs until the current screen is `screen` and has run `frame` frames (or gives up).
+    bool run_until(const std::string& screen, int frame = 1, int limit = 2000);
+    // Queue input for the next frame (tap = press and release in the same frame).
+    void press(double x, double y) { world.press(x, y); }
+    void release(double x, double y) { world.release(x, y); }
+    void move(double x, double y) { world.move(x, y); }
+    void tap(double x, double y) { press(x, y), release(x, y); }
+    void back() { world.back(); }
+
+    // Draw calls of the last frame.
+    const std::vector<draw_cmd>& draws() const { return canvas.calls(); }
+    std::vector<text_cmd> texts() const;
+    std::vector<sprite_cmd> sprites() const;
+    std::vector<sprite_cmd> sprites(const std::string& name) const;
+    // True when some text of the last frame reads exactly `s`.
+    bool shows_text(const std::string& s) const;
+
+    std::filesystem::path save_folder() const { return files.folder(); }
+};
+
+}  // namespace pikuro::testing
