@@ -22,7 +22,8 @@ Columns of sounds.tsv (tab-separated, "-" for empty):
   fade_in, fade_out   fade lengths (seconds) applied to each cut
   options   space-separated: stereo | notes=S1/S2/...@STEP (the cut played at these
             semitone shifts, one every STEP seconds, overlapping) | max=S (cut the
-            finished sound to S seconds, fading out) | loop=X (music: end
+            finished sound to S seconds, fading out) | pad=S (S seconds of silence
+            after the sound) | loop=X (music: end
             crossfaded into the start over X seconds so that it joins without a seam)
   author, licence   "-" to read them from the package's copyright file (or the OpenSFX
             entry title); otherwise as written here, from that copyright file's text
@@ -168,6 +169,8 @@ def shape(row, a, work):
         total = n * d + (n - 1) * row["gap"]
         chain += [f"apad=pad_dur={row['gap'] + 0.01}", f"atrim=end_sample={period}",
                   f"aloop=loop={n - 1}:size={period}", f"atrim=duration={total:.4f}"]
+    if "pad" in row["options"]:
+        chain.append(f"apad=pad_dur={row['options']['pad']}")
     if "max" in row["options"]:
         chain.append(f"atrim=duration={row['options']['max']}")
         chain.append(f"afade=t=out:st={float(row['options']['max']) - fo:.4f}:d={fo}")

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Check the game's sounds in assets/: exit status 1 and a list of faults if any is wrong.
+
+- every `sound` line of assets/manifest.txt names a file that exists, and every file in
+  assets/sounds/ is named by one;
+- every thing of tools/lists/things.tsv has its sound in the manifest;
+- every sound decodes with ffmpeg, is not silent, lasts 0.8-6.5 s (the music and the
+  level-complete jingle may be longer), sits within 1.5 LU of its loudness target and
+  keeps its true peak under -0.5 dBTP;
+- every file in assets/sounds/ has a row in assets/CREDITS.md with source, author and
+  licence, and the licence texts it points to exist;
+- sounds fit in 6 MB and assets/ in 15 MB.
+Needs ffmpeg.
+"""
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+SOUNDS = os.path.join(ASSETS, "sounds")
+TARGET, MUSIC_TARGET, TOLERANCE = -18.0, -23.0, 1.5
+LONG = {"snd_musica": 180.0, "snd_fin_nivel": 15.0}  # name -> longest allowed, seconds
+SHORTEST, LONGEST = 0.8, 6.5
+TRUE_PEAK_LIMIT = -0.5
+SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 15 * 1024 * 1024
+GAME_SOUNDS = ["snd_acierta", "snd_pierde", "snd_fin_nivel", "snd_intro_portada", "snd_musica"]
+
+
+def measure(path):
+    """(duration s, integrated LUFS, true peak dBTP) or an error text."""
+    p = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-v", "info", "-i", path,
+                        "-af", "ebur128=peak=true", "-f", "null", "-"],
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if p.returncode:
+        return f"does not decode: {p.stderr.strip().splitlines()[-1] if p.stderr.strip() else p.returncode}"
+    tail = p.stderr[p.stderr.rfind("Summary:"):]
+    i = re.search(r"I:\s+(-?[\d.]+|-inf|nan) LUFS", tail)
+    tp = re.search(r"Peak:\s+(-?[\d.]+|-inf) dBFS", tail)
+    times = re.findall(r"time=(\d+):(\d+):([\d.]+)", p.stderr)
+    if not i or not tp or not times:
+        return "no loudness summary from ffmpeg"
+    h, m, s = times[-1]
+    dur = int(h) * 3600 + int(m) * 60 + float(s)
+    val = lambda x: float("-inf") if x in ("-inf", "nan") else float(x)  # noqa: E731
+    return dur, val(i.group(1)), val(tp.group(1))
+
+
+def manifest_sounds():
+    out = {}
+    with open(os.path.join(ASSETS, "manifest.txt"), encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if parts and parts[0] == "sound":
+                out[parts[1]] = parts[2]
+    return out
+
+
+def thing_sounds():
+    names = []
+    with open(os.path.join(ROOT, "tools", "lists", "things.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                names.append(line.split("\t")[5])
+    return names
+
+
+def credit_rows():
+    rows = {}
+    with open(os.path.join(ASSETS, "CREDITS.md"), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\|\s*`(sounds/[^`]+)`\s*\|(.*)\|\s*$", line)
+            if m:
+                rows[m.group(1)] = [c.strip() for c in m.group(2).split("|")]
+    return rows
+
+
+def tree_size(path):
+    return sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(path) for f in fs)
+
+
+def main():
+    faults = []
+    sounds = manifest_sounds()
+    for name in thing_sounds() + GAME_SOUNDS:
+        if name not in sounds:
+            faults.append(f"{name}: not in assets/manifest.txt")
+    files = {}
+    for name, rel in sounds.items():
+        path = os.path.join(ASSETS, rel)
+        if not os.path.isfile(path):
+            faults.append(f"{name}: file {rel} missing")
+        else:
+            files[name] = path
+    listed = {os.path.basename(p) for p in files.values()}
+    on_disk = sorted(os.listdir(SOUNDS)) if os.path.isdir(SOUNDS) else []
+    for f in on_disk:
+        if f not in listed:
+            faults.append(f"sounds/{f}: in assets/sounds but not in the manifest")
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        measured = dict(zip(files, pool.map(measure, files.values())))
+    loud = []
+    for name, m in sorted(measured.items()):
+        if isinstance(m, str):
+            faults.append(f"{name}: {m}")
+            continue
+        dur, lufs, tp = m
+        target = MUSIC_TARGET if name == "snd_musica" else TARGET
+        longest = LONG.get(name, LONGEST)
+        if lufs == float("-inf") or lufs < -60:
+            faults.append(f"{name}: silent ({lufs} LUFS)")
+            continue
+        if not SHORTEST <= dur <= longest:
+            faults.append(f"{name}: lasts {dur:.2f} s, outside {SHORTEST}-{longest} s")
+        if abs(lufs - target) > TOLERANCE:
+            faults.append(f"{name}: {lufs:.1f} LUFS, more than {TOLERANCE} LU from {target}")
+        if tp > TRUE_PEAK_LIMIT:
+            faults.append(f"{name}: true peak {tp:.1f} dBTP above {TRUE_PEAK_LIMIT}")
+        if name != "snd_musica":
+            loud.append(lufs)
+
+    credits = credit_rows()
+    for f in on_disk:
+        row = credits.get(f"sounds/{f}")
+        if row is None:
+            faults.append(f"sounds/{f}: no row in assets/CREDITS.md")
+            continue
+        if len(row) < 4 or not all(row[:4]):
+            faults.append(f"sounds/{f}: credits row lacks source, path, author or licence")
+            continue
+        for lic in re.findall(r"`licenses/([^`]+)`", row[3]):
+            if not os.path.isfile(os.path.join(ASSETS, "licenses", lic)):
+                faults.append(f"sounds/{f}: licence text licenses/{lic} missing")
+
+    sound_size, asset_size = tree_size(SOUNDS), tree_size(ASSETS)
+    if sound_size > SOUND_BUDGET:
+        faults.append(f"assets/sounds is {sound_size / 1e6:.2f} MB, over 6 MB")
+    if asset_size > ASSET_BUDGET:
+        faults.append(f"assets/ is {asset_size / 1e6:.2f} MB, over 15 MB")
+
+    spread = f"{min(loud):.1f} to {max(loud):.1f} LUFS" if loud else "none measured"
+    print(f"sounds: {len(files)} files, loudness {spread}; assets/sounds {sound_size / 1e6:.2f} MB, "
+          f"assets/ {asset_size / 1e6:.2f} MB")
+    for fault in faults:
+        print("FAIL", fault)
+    print("sound check:", "ok" if not faults else f"{len(faults)} fault(s)")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
