@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "runtime/painter.hpp"
+#include "shell/text_styles.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// A software renderer on a surface, with the real asset manifest.
+struct offscreen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    manifest assets;
+    offscreen() {
+        SDL_Init(SDL_INIT_VIDEO);
+        TTF_Init();
+        set_asset_root(PIKURO_ASSETS_DIR);
+        assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(renderer, 600, 1080);
+    }
+    ~offscreen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+        SDL_Quit();
+    }
+    Uint32 pixel(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x]; }
+};
+
+TEST(SdlCanvas, EachTextLineIsRasterisedOnceAndThenOnlyDrawn) {
+    offscreen o;
+    ASSERT_NE(o.renderer, nullptr);
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    painter pen(canvas, o.assets);
+    for (int frame = 0; frame < 3; ++frame) {
+        canvas.begin_frame();
+        draw_outlined(pen, 300, 70, "Piku", 1, 1, blue_set);     // 39 draws
+        draw_outlined(pen, 300, 160, "ro", 1, 1, blue_set);      // 39 draws
+        draw_shadowed(pen, 300, 400, "Dos\nlíneas", 1.2, pink_set);
+        canvas.end_frame();
+    }
+    EXPECT_EQ(canvas.rasterised_lines(), 4);  // "Piku", "ro", "Dos", "líneas"
+}
+
+TEST(SdlCanvas, AnUnchangedFrameIsNotDrawnAgain) {
+    offscreen o;
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    auto frame = [&](double alpha) {
+        canvas.begin_frame();
+        canvas.draw(rect_cmd{0, 0, 600, 1080, white, alpha});
+        canvas.end_frame();
+        return canvas.presented();
+    };
+    EXPECT_TRUE(frame(1));
+    EXPECT_FALSE(frame(1));
+    EXPECT_TRUE(frame(0.5));
+    canvas.invalidate();
+    EXPECT_TRUE(frame(0.5));
+}
+
+TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
+    offscreen o;
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    canvas.begin_frame();
+    canvas.draw(rect_cmd{100, 200, 110, 210, color::hex(0xFF0000), 1});
+    canvas.draw(sprite_cmd{"missing_picture", 0, 300, 300, 1, 1, 0, flat(white), 1});  // logged, skipped
+    canvas.end_frame();
+    SDL_LockSurface(o.surface);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(o.pixel(105, 205), o.surface->format, &r, &g, &b, &a);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 0);
+    SDL_GetRGBA(o.pixel(300, 300), o.surface->format, &r, &g, &b, &a);
+    EXPECT_EQ(r, 0);  // cleared to black
+    SDL_UnlockSurface(o.surface);
+}
+
+}  // namespace
+}  // namespace pikuro::sdl
