@@ -30,6 +30,10 @@ LIST = os.path.join(HERE, "lists", "pictures.tsv")
 THINGS = os.path.join(HERE, "lists", "things.tsv")
 OUT = os.path.join(ROOT, "assets", "images")
 LICENCE = "MIT-fluentui-emoji.txt"
+ARTWORK_NOTE = """The emoji artwork in the package is Microsoft's Fluent Emoji,
+Copyright (c) Microsoft Corporation, also released under the MIT License
+(the same terms as above).
+"""
 
 
 def table(path):
@@ -116,7 +120,11 @@ def main():
     pkg = cache.npm(PACKAGE)
     version = PACKAGE.split("@")[1]
     os.makedirs(OUT, exist_ok=True)
-    shutil.copyfile(os.path.join(pkg, "LICENSE"), os.path.join(ROOT, "assets", "licenses", LICENCE))
+    with open(os.path.join(pkg, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read().rstrip("\n") + "\n"
+    with open(os.path.join(ROOT, "assets", "licenses", LICENCE), "w", encoding="utf-8") as f:
+        f.write("Licence of the npm package fluentui-emoji " + version + " (its LICENSE file):\n\n"
+                + licence + "\n" + ARTWORK_NOTE)
     manifest, credits = [], []
     with tempfile.TemporaryDirectory() as tmp:
         for num, src, proc, *_ in sorted(rows, key=lambda r: int(r[0])):
