@@ -94,6 +94,7 @@ app::app(app_options options) : options_(std::move(options)) {
     world_ = std::make_unique<game_world>(*services_, assets_, seed);
     ads_->connect(*world_);
     review_->connect(*world_);
+    canvas_->overlay = [this](canvas& c) { ads_->draw(c); };
     world_->start(screens::carga);
     ok_ = true;
 }
@@ -121,34 +122,38 @@ void app::toggle_fullscreen() {
 
 void app::handle(const SDL_Event& e) {
     auto& w = *world_;
+    // While the stand-in's interstitial covers the game, it takes all input.
+    const bool ad = ads_->covering();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                w.press(e.button.x, e.button.y);
+                ad ? ads_->press(e.button.x, e.button.y) : w.press(e.button.x, e.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                w.release(e.button.x, e.button.y);
+                ad ? ads_->release(e.button.x, e.button.y) : w.release(e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) w.move(e.motion.x, e.motion.y);
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                ad ? ads_->move(e.motion.x, e.motion.y) : w.move(e.motion.x, e.motion.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             // With a logical size set, SDL gives finger positions as fractions of it.
             const double vx = e.tfinger.x * virtual_width, vy = e.tfinger.y * virtual_height;
-            if (e.type == SDL_FINGERDOWN) w.press(vx, vy);
-            else if (e.type == SDL_FINGERUP) w.release(vx, vy);
-            else w.move(vx, vy);
+            if (e.type == SDL_FINGERDOWN) ad ? ads_->press(vx, vy) : w.press(vx, vy);
+            else if (e.type == SDL_FINGERUP) ad ? ads_->release(vx, vy) : w.release(vx, vy);
+            else ad ? ads_->move(vx, vy) : w.move(vx, vy);
             break;
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) w.back();
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
+                ad ? ads_->back() : w.back();
             if (e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
             break;
         case SDL_WINDOWEVENT:
@@ -171,6 +176,11 @@ void app::step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     audio_->update(SDL_GetTicks64());
+    // The stand-ins answer after real delays; offscreen (screenshots) frames run as fast as
+    // they can, so there time is counted by frames, and pictures come out the same each run.
+    const std::uint64_t now = surface_ ? ++offscreen_frames_ * frame_ms_times_3 / 3 : SDL_GetTicks64();
+    ads_->poll(now);
+    review_->poll(now);
     world_->frame();
     if (world_->ended()) quit_ = true;
 }

@@ -65,6 +65,7 @@ private:
     std::unique_ptr<platform> services_;
     std::unique_ptr<game_world> world_;
     bool mixer_open_ = false, ttf_open_ = false;
+    std::uint64_t offscreen_frames_ = 0;  // the stand-ins' clock when drawing offscreen
 };
 
 }  // namespace pikuro::sdl
