@@ -3,13 +3,24 @@
 
 namespace pikuro {
 
-// The main menu's controller: music, the banner, the title.
+inline const std::string snd_musica = "snd_musica";
+
+// The main menu's controller: alignment, the banner, the music, the title.
 class main_menu : public game_element {
 public:
     void on_create() override;
     void on_draw(painter& p) override;
+
+private:
+    // Starts the music from silence on the first entry of a run; resumes it afterwards.
+    void start_or_resume_music();
+    // Timers 5 to 8: the rising notes (added with the decorations).
+    void arm_note_spawners() {}
+    // Whether to ask for a rating on this entry (added with the rate prompt).
+    void rate_check() {}
 };
 
+// The menu's elements: the controller, then the three level buttons.
 void make_menu(world& w);
 
 }  // namespace pikuro

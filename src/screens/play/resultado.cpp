@@ -1,6 +1,99 @@
 #include "screens/play/resultado.hpp"
 
+#include "content/banks.hpp"
+#include "progress/progreso.hpp"
+#include "screens/play/pregunta.hpp"
+#include "shell/fade.hpp"
+#include "shell/text_styles.hpp"
+
 namespace pikuro {
+namespace {
+
+void stop_if_playing(audio& a, const std::string& sound) {
+    if (!sound.empty() && a.is_playing(sound)) a.stop(sound);
+}
+
+}  // namespace
+
+void main_resultado::on_create() {
+    stop_if_playing(sv().sound, st().sonido);
+    load_answer(g(), resp);
+    record_answer();
+
+    auto& tile = w().create<casilla_result>(300, 450);
+    tile.img = resp;  // the correct picture, whatever the player picked
+    w().create<bnt_siguiente>(300, 900);
+    w().create<btn_volver>(55, 60);
+    tile.sprite = frame_sprite(st().num_casilla);  // the frame the question was shown in
+    tile.xscale = tile.yscale = 1.5;
+    set_timer(0, 5);
+}
+
+void main_resultado::record_answer() {
+    auto& s = st();
+    // Any answer to the frontier question unlocks the next one.
+    if (s.max_pantalla <= s.pantalla) {
+        ++s.max_pantalla;
+        guardar_max_pantalla(g());
+    }
+    if (s.lista.size() < static_cast<std::size_t>(preguntas_por_nivel))
+        s.lista.resize(static_cast<std::size_t>(preguntas_por_nivel), 0);
+    const bool right = s.acerto == 1;
+    if (s.pantalla >= 1 && s.pantalla <= preguntas_por_nivel)
+        s.lista[static_cast<std::size_t>(s.pantalla - 1)] = right ? 1 : 0;
+    if (right) start_heart_rain();
+    guardar_lista(g());
+    contar_resultados(g());  // after the record, so the counts include this answer
+}
+
+void main_resultado::on_timer(int n) {
+    auto& a = sv().sound;
+    if (n == 0) {
+        if (st().acerto == 1) {
+            a.play("snd_acierta", false, 1);
+        } else {
+            a.play("snd_pierde", false, 1);
+            set_timer(1, 25);
+        }
+    } else if (n == 1 && !st().sonido.empty()) {
+        a.play(st().sonido, false, 1);  // the question's sound once more
+    }
+}
+
+void main_resultado::on_draw(painter& p) {
+    const auto& s = st();
+    const bool right = s.acerto == 1;
+    draw_plain(p, 300, 150, right ? tr("Correcto!", "Correct!") : tr("Incorrecto!", "Incorrect!"),
+               1.2);
+    draw_plain(p, 300, 700, tr("Aciertos: ", "Correct: ") + std::to_string(s.ganadas), 0.9,
+               valign::top);
+    draw_plain(p, 300, 770, tr("Fallos: ", "Wrong: ") + std::to_string(s.perdidas), 0.9,
+               valign::top);
+    if (right)
+        p.sprite("spr_correcto", 0, 500, 710);
+    else
+        p.sprite("spr_incorrecto", 0, 480, 800);
+}
+
+void main_resultado::on_screen_left() { stop_if_playing(sv().sound, st().sonido); }
+
+void main_resultado::on_back() { fade_to(w(), screens::menu); }
+
+void casilla_result::on_draw(painter& p) { p.sprite(img, 0, x, y, 1.5, 1.5, 0, white, 1); }
+
+void bnt_siguiente::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y); }
+
+void bnt_siguiente::on_press(double, double) {
+    if (w().exists<fade>()) return;
+    auto& s = st();
+    if (s.pantalla >= preguntas_por_nivel) {
+        fade_to(w(), screens::pantalla_final);  // `pantalla` stays at 44
+    } else {
+        ++s.pantalla;
+        fade_to(w(), screens::pregunta);
+    }
+    stop_if_playing(sv().sound, s.sonido);
+}
 
 void make_resultado(world& w) { w.create<main_resultado>(0, 0); }
 

@@ -1,9 +1,43 @@
 #pragma once
+#include <string>
+
 #include "shell/game_world.hpp"
 
 namespace pikuro {
 
-class main_resultado : public game_element {};
+// The result screen's controller: records the answer, then shows the verdict, the correct
+// picture, the level's counts and the Next button.
+class main_resultado : public game_element {
+public:
+    std::string resp;  // the correct picture of the question
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_draw(painter& p) override;
+    void on_screen_left() override;
+    void on_back() override;
+
+private:
+    // Stores the answer in the level's progress and recounts.
+    void record_answer();
+    // The falling hearts after a right answer (added with the decorations).
+    void start_heart_rain() {}
+};
+
+// The large tile with the correct picture.
+class casilla_result : public game_element {
+public:
+    std::string img = "spr_opc1";
+    void on_draw(painter& p) override;
+};
+
+// Next: the following question, or after question 44 the level-complete screen.
+class bnt_siguiente : public game_element {
+public:
+    void on_create() override { sprite = "spr_btn_base"; }
+    void on_draw(painter& p) override;
+    void on_press(double, double) override;
+};
 
 void make_resultado(world& w);
 

@@ -1,0 +1,130 @@
+#include "progress/progreso.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "progress/base64.hpp"
+#include "progress/lista_text.hpp"
+#include "shell/game_world.hpp"
+
+namespace pikuro {
+namespace {
+
+storage& files(game_world& g) { return g.services().files; }
+
+// The frontier written as the file holds it: "1" ... "45", no sign, no leading zeros.
+std::optional<int> parse_frontier(const std::string& text) {
+    if (text.empty() || text.size() > 2 || text[0] == '0') return std::nullopt;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > preguntas_por_nivel + 1) return std::nullopt;
+    return n;
+}
+
+std::optional<std::vector<int>> parse_results(const std::string& text) {
+    auto list = read_lista(text);
+    if (!list || list->size() != static_cast<std::size_t>(preguntas_por_nivel)) return std::nullopt;
+    for (int v : *list)
+        if (v != 0 && v != 1) return std::nullopt;
+    return list;
+}
+
+// The decoded content of an existing file, or nothing when it cannot be read or is not Base64.
+std::optional<std::string> read_decoded(game_world& g, const std::string& name) {
+    const auto raw = files(g).read(name);
+    if (!raw) return std::nullopt;
+    return base64_decode(*raw);
+}
+
+// Keeps a damaged file under another name before its starting content replaces it. When it
+// cannot be renamed, a copy of what could be read is written instead.
+void set_aside(game_world& g, const std::string& name) {
+    const auto aside = damaged_name(g, name);
+    if (files(g).rename(name, aside)) return;
+    if (const auto raw = files(g).read(name)) files(g).write(aside, *raw);
+}
+
+std::string encoded_list(const std::vector<int>& list) { return base64_encode(write_lista(list)); }
+
+}  // namespace
+
+level_files files_of_level(int nivel) {
+    switch (nivel) {
+        case 2:
+            return {"zq_mdn.dat", "zq_mdn_rcrd.dat"};
+        case 3:
+            return {"zq_hrd.dat", "zq_hrd_rcrd.dat"};
+        default:
+            return {"zq_fcl.dat", "zq_fcl_rcrd.dat"};
+    }
+}
+
+std::string damaged_name(const game_world& g, const std::string& name) {
+    const auto& store = g.services().files;
+    for (int n = 1; n < 9; ++n) {
+        auto candidate = name + ".damaged" + std::to_string(n);
+        if (!store.exists(candidate)) return candidate;
+    }
+    return name + ".damaged9";
+}
+
+void primera_vez(game_world& g) {
+    auto& s = g.state;
+    const auto f = files_of_level(s.nivel);
+
+    std::optional<int> frontier;
+    if (files(g).exists(f.nom_fich)) {
+        if (const auto text = read_decoded(g, f.nom_fich)) frontier = parse_frontier(*text);
+        if (!frontier) set_aside(g, f.nom_fich);
+    }
+    if (!frontier) {
+        files(g).write(f.nom_fich, frontera_inicial);
+        frontier = 1;
+    }
+    s.max_pantalla = *frontier;
+
+    s.lista.clear();
+    std::optional<std::vector<int>> results;
+    if (files(g).exists(f.nom_fich_punt)) {
+        if (const auto text = read_decoded(g, f.nom_fich_punt)) results = parse_results(*text);
+        if (!results) set_aside(g, f.nom_fich_punt);
+    }
+    if (!results) {
+        results = std::vector<int>(preguntas_por_nivel, 0);
+        files(g).write(f.nom_fich_punt, encoded_list(*results));
+    }
+    s.lista = std::move(*results);
+}
+
+void contar_resultados(game_world& g) {
+    auto& s = g.state;
+    s.ganadas = 0;
+    s.perdidas = 0;
+    for (int i = 0; i <= s.max_pantalla - 2; ++i) {
+        // An entry missing from a short list counts as not right, like any value but 1.
+        const bool right = static_cast<std::size_t>(i) < s.lista.size() &&
+                           s.lista[static_cast<std::size_t>(i)] == 1;
+        ++(right ? s.ganadas : s.perdidas);
+    }
+}
+
+void guardar_max_pantalla(game_world& g) {
+    const auto f = files_of_level(g.state.nivel);
+    if (!files(g).exists(f.nom_fich)) return;
+    files(g).write(f.nom_fich, base64_encode(std::to_string(g.state.max_pantalla)));
+}
+
+void guardar_lista(game_world& g) {
+    files(g).write(files_of_level(g.state.nivel).nom_fich_punt, encoded_list(g.state.lista));
+}
+
+void borrar_progreso(game_world& g) {
+    const auto f = files_of_level(g.state.nivel);
+    if (files(g).exists(f.nom_fich)) files(g).remove(f.nom_fich);
+    if (files(g).exists(f.nom_fich_punt)) files(g).remove(f.nom_fich_punt);
+}
+
+}  // namespace pikuro

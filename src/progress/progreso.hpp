@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+namespace pikuro {
+
+class game_world;
+
+// Each level keeps its progress in two files, each holding one Base64 string: the frontier
+// file (the decimal text of `max_pantalla`, "1" to "45") and the results file (the text form
+// of `lista`, see lista_text.hpp). The store keeps nothing in memory of its own: it works
+// on the game state's `nivel`, `max_pantalla`, `lista`, `ganadas` and `perdidas`.
+struct level_files {
+    std::string nom_fich;       // frontier
+    std::string nom_fich_punt;  // results
+};
+
+// The pair of level 1, 2 or 3; level 1's for any other number.
+level_files files_of_level(int nivel);
+
+inline constexpr int preguntas_por_nivel = 44;
+inline constexpr const char* frontera_inicial = "MQ==";  // Base64 of "1"
+
+// Loads the level's frontier and then its results into the game state, creating a missing
+// file with its starting content (frontier 1, 44 zeros). A damaged file (not Base64, not a
+// frontier 1 to 45, not 44 results of 0 or 1, or unreadable) is set aside under a name of its
+// own (see damaged_name) and replaced by the starting content, so the level stays playable.
+void primera_vez(game_world& g);
+
+// Right and wrong answers below the frontier: an entry of 1 is right, anything else wrong.
+void contar_resultados(game_world& g);
+
+// Rewrites the frontier file with `max_pantalla`, only when that file exists.
+void guardar_max_pantalla(game_world& g);
+
+// Writes `lista` as the whole results file, creating it when needed.
+void guardar_lista(game_world& g);
+
+// Deletes the level's frontier file, then its results file; the game state is untouched.
+void borrar_progreso(game_world& g);
+
+// Where a damaged file is kept: "<name>.damaged1", or the next number not yet taken
+// (up to .damaged9, which is reused once all are taken).
+std::string damaged_name(const game_world& g, const std::string& name);
+
+}  // namespace pikuro

@@ -1,0 +1,40 @@
+#include "screens/play/eleccion_nivel.hpp"
+
+#include "progress/progreso.hpp"
+#include "shell/fade.hpp"
+
+namespace pikuro {
+
+nivel_facil::nivel_facil() : boton_nivel(1, "spr_btn_facil", "Facil", "Easy", green_set) {}
+nivel_medio::nivel_medio()
+    : boton_nivel(2, "spr_btn_medio", "Medio", "Medium",
+                  {blue_set.top, blue_set.bottom, color::hex(0x014987)}) {}
+nivel_dificil::nivel_dificil()
+    : boton_nivel(3, "spr_btn_dificil", "Dificil", "Hard",
+                  {pink_set.top, pink_set.bottom, color::hex(0x800080)}) {}
+
+void boton_nivel::on_press(double, double) {
+    // While a fade runs the level chosen first stands, and its progress stays in memory.
+    if (w().exists<fade>()) return;
+    auto& s = st();
+    s.nivel = nivel_;
+    primera_vez(g());
+    if (s.max_pantalla == 1) {
+        s.pantalla = 1;
+        fade_to(w(), screens::pregunta);
+    } else {
+        fade_to(w(), screens::niveles);
+    }
+}
+
+void boton_nivel::on_draw(painter& p) {
+    draw_outlined(p, x, y - 4, tr(es_, en_), 0.8, 0.7, colours_, 3);
+}
+
+void make_level_buttons(world& w) {
+    w.create<nivel_facil>(level_button_x, level_button_y[0]);
+    w.create<nivel_medio>(level_button_x, level_button_y[1]);
+    w.create<nivel_dificil>(level_button_x, level_button_y[2]);
+}
+
+}  // namespace pikuro

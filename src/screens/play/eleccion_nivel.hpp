@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "shell/game_world.hpp"
+#include "shell/text_styles.hpp"
+
+namespace pikuro {
+
+// A level button of the main menu: loads the level's progress and opens question 1 of a
+// level not yet begun, or the level's grid.
+class boton_nivel : public game_element {
+public:
+    boton_nivel(int nivel, std::string sprite_name, std::string es, std::string en,
+                colour_set colours)
+        : nivel_(nivel),
+          sprite_(std::move(sprite_name)),
+          es_(std::move(es)),
+          en_(std::move(en)),
+          colours_(colours) {}
+
+    void on_create() override { sprite = sprite_; }
+    void on_press(double, double) override;
+    void on_draw(painter& p) override;
+
+private:
+    int nivel_;
+    std::string sprite_, es_, en_;
+    colour_set colours_;
+};
+
+class nivel_facil : public boton_nivel {
+public:
+    nivel_facil();
+};
+class nivel_medio : public boton_nivel {
+public:
+    nivel_medio();
+};
+class nivel_dificil : public boton_nivel {
+public:
+    nivel_dificil();
+};
+
+// Where the buttons stand: centred, in the band of the screen a thumb reaches easily.
+inline constexpr double level_button_x = 300;
+inline constexpr double level_button_y[3] = {420, 580, 740};
+
+// Creates the three buttons on the menu.
+void make_level_buttons(world& w);
+
+}  // namespace pikuro
