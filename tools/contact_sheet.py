@@ -121,7 +121,7 @@ def sounds_part(y, out):
         x = 30 + c * (W // 2)
         out.append(t(x, y, "name", 17, "bold"))
         out.append(t(x + 230, y, "source", 17, "bold"))
-        out.append(t(x + 1000, y, "duration (s)", 17, "bold", anchor="end"))
+        out.append(t(x + 1000, y, "dur. (s)", 17, "bold", anchor="end"))
         out.append(t(x + 1110, y, loud.replace("_", " "), 17, "bold", anchor="end"))
         for i, r in enumerate(body[c * half:(c + 1) * half]):
             yy = y + (i + 1) * lh
