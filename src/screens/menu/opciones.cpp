@@ -1,0 +1,146 @@
+#include "screens/menu/opciones.hpp"
+
+#include "ads/gestion_publi.hpp"
+#include "screens/menu/reseteo.hpp"
+#include "shell/settings.hpp"
+
+namespace pikuro {
+namespace {
+
+const std::string spr_entrada = "spr_entrada";
+const std::string spr_fondo_menu = "spr_fondo_menu";
+const std::string spr_fondo_menu_2 = "spr_fondo_menu_2";
+
+// The Reset entry's colours: the green set with a lighter top.
+constexpr colour_set reset_set{color::hex(0x00FF44), green_set.bottom, green_set.outline};
+
+// The entries' places: all at x = 300; y on the menu and on the other screens.
+constexpr double entry_x = 300;
+struct entry_rows {
+    double on_menu, elsewhere;
+};
+constexpr entry_rows reset_y{0, 180};  // not offered on the menu
+constexpr entry_rows noads_y{250, 360};
+constexpr entry_rows votar_y{430, 540};
+constexpr entry_rows masapps_y{560, 670};
+constexpr entry_rows compartir_y{690, 800};
+
+template <class T>
+void create_entry(world& w, bool on_menu, entry_rows rows) {
+    w.create<T>(entry_x, on_menu ? rows.on_menu : rows.elsewhere, overlay_depth);
+}
+
+void open_store_page(platform& sv, const std::string& url) {
+    sv.dev.open_url(url, "_blank", "resizable=0");
+}
+
+template <class T>
+void remove_all_of(world& w) {
+    for (auto* e : w.all<T>()) e->remove();
+}
+
+}  // namespace
+
+// The options button.
+
+void btn_menu::on_create() {
+    sprite = w().screen() == screens::menu ? "spr_menu1" : "spr_menu2";
+}
+
+void btn_menu::on_press(double, double) {
+    sv().ad_service.hide_banner();
+    // The button itself freezes too, so the overlay cannot be opened twice.
+    w().freeze_all_except<gestion_publi>();
+    const bool on_menu = w().screen() == screens::menu;
+    if (on_menu) {
+        w().set_background(spr_fondo_menu_2);
+    } else {
+        create_entry<menu_reset>(w(), false, reset_y);
+    }
+    create_entry<menu_noads>(w(), on_menu, noads_y);
+    create_entry<menu_votar>(w(), on_menu, votar_y);
+    create_entry<menu_masapps>(w(), on_menu, masapps_y);
+    create_entry<menu_compartir>(w(), on_menu, compartir_y);
+}
+
+// The entries.
+
+void entrada_opciones::on_create() {
+    sprite = spr_entrada;
+    alpha = 0;  // an invisible hit area beneath the text
+    en_menu_ = w().screen() == screens::menu;
+}
+
+void entrada_opciones::on_draw(painter& p) {
+    const auto& text = tr(es_, en_);
+    if (en_menu_)
+        draw_outlined(p, x, y, text, 0.9, 0.9, colours_, 4);
+    else
+        draw_shadowed(p, x, y, text, 1.4, colours_, face_offset_);
+}
+
+menu_reset::menu_reset() : entrada_opciones("Reiniciar Nivel", "Reset Level", reset_set, 1) {}
+
+void menu_reset::on_create() {
+    entrada_opciones::on_create();
+    xscale = 1.4;
+}
+
+void menu_reset::on_press(double, double) {
+    // Closing the overlay shows the banner and removes this entry too; the banner stays
+    // shown under the reset window.
+    if (auto* votar = w().find<menu_votar>()) votar->remove();
+    w().freeze_all_except<gestion_publi>();
+    open_reset_window(g());
+}
+
+menu_noads::menu_noads() : entrada_opciones("Sin Anuncios", "Without Ads", blue_set) {}
+
+void menu_noads::on_press(double, double) { open_store_page(sv(), settings::noads_page); }
+
+menu_votar::menu_votar() : entrada_opciones("Votanos 5*", "Rate us 5*", pink_set) {}
+
+void menu_votar::on_create() {
+    entrada_opciones::on_create();
+    set_timer(0, arming_frames);
+}
+
+void menu_votar::on_timer(int n) {
+    if (n == 0) activado = 1;
+}
+
+void menu_votar::on_press(double, double) { open_store_page(sv(), settings::app_page); }
+
+void menu_votar::on_press_anywhere(double, double) {
+    if (activado == 1) remove();
+}
+
+void menu_votar::on_back() { remove(); }
+
+void menu_votar::on_remove() {
+    sv().ad_service.show_banner();
+    w().unfreeze_all();
+    remove_all_of<menu_masapps>(w());
+    remove_all_of<menu_noads>(w());
+    remove_all_of<menu_compartir>(w());
+    remove_all_of<menu_reset>(w());
+    if (w().screen() == screens::menu) w().set_background(spr_fondo_menu);
+}
+
+menu_masapps::menu_masapps() : entrada_opciones("Mas Juegos", "More games", pink_set) {}
+
+void menu_masapps::on_press(double, double) { open_store_page(sv(), settings::developer_page); }
+
+menu_compartir::menu_compartir() : entrada_opciones("Compartir App", "Share App", pink_set) {}
+
+void menu_compartir::on_press(double, double) { sv().dev.share(share_text(g())); }
+
+std::string share_text(const game_world& g) {
+    return g.tr("Prueba esta app ", "Try this app ") + settings::app_page;
+}
+
+bool options_open(const world& w) { return w.exists<menu_votar>(); }
+
+btn_menu& add_options_button(world& w, double x, double y) { return w.create<btn_menu>(x, y); }
+
+}  // namespace pikuro

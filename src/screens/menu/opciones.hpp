@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+
+#include "shell/game_world.hpp"
+#include "shell/text_styles.hpp"
+
+namespace pikuro {
+
+// Where the options button stands: top right, on the menu and on the play screens.
+inline constexpr double options_button_menu_x = 545, options_button_menu_y = 60;
+inline constexpr double options_button_play_x = 548, options_button_play_y = 58;
+
+// The overlay draws over everything but a fade.
+inline constexpr int overlay_depth = -10;
+
+// The options button. On the menu it carries spr_menu1, elsewhere spr_menu2 (chosen by the
+// screen it is created on). A press opens the options overlay over the frozen screen.
+class btn_menu : public game_element {
+public:
+    void on_create() override;
+    void on_press(double, double) override;
+};
+
+// An entry of the options overlay: an invisible hit area with a text over it. Its style
+// depends on whether it was created on the menu.
+class entrada_opciones : public game_element {
+public:
+    void on_create() override;
+    void on_draw(painter& p) override;
+
+protected:
+    entrada_opciones(std::string es, std::string en, colour_set colours, double face_offset = 0)
+        : es_(std::move(es)), en_(std::move(en)), colours_(colours), face_offset_(face_offset) {}
+    bool en_menu_ = false;
+
+private:
+    std::string es_, en_;
+    colour_set colours_;
+    double face_offset_;
+};
+
+// Reset: opens the reset window. Offered off the menu only.
+class menu_reset : public entrada_opciones {
+public:
+    menu_reset();
+    void on_create() override;
+    void on_press(double, double) override;
+};
+
+// The ad-free edition's store page.
+class menu_noads : public entrada_opciones {
+public:
+    menu_noads();
+    void on_press(double, double) override;
+};
+
+// Rate: this app's store page. It owns the overlay: the overlay is open exactly while it
+// exists, armed once `activado` is 1 (timer 0, 5 frames after opening), and its removal
+// closes it.
+class menu_votar : public entrada_opciones {
+public:
+    static constexpr int arming_frames = 5;
+    int activado = 0;
+
+    menu_votar();
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_press(double, double) override;
+    // Runs after the press handlers of the entries, so an entry's action comes first.
+    void on_press_anywhere(double, double) override;
+    void on_back() override;
+    void on_remove() override;
+};
+
+// The maker's developer page on the store.
+class menu_masapps : public entrada_opciones {
+public:
+    menu_masapps();
+    void on_press(double, double) override;
+};
+
+// Shares a line with a link to this app's store page.
+class menu_compartir : public entrada_opciones {
+public:
+    menu_compartir();
+    void on_press(double, double) override;
+};
+
+// The text that Share passes to the share sheet, in the device's language of the moment.
+std::string share_text(const game_world& g);
+
+// True while the options overlay is open (the Rate entry exists). The play screens hold back
+// their texts and the answer tiles their presses while it is.
+bool options_open(const world& w);
+
+// For the screens' factories: the options button at (x, y).
+btn_menu& add_options_button(world& w, double x, double y);
+
+}  // namespace pikuro
