@@ -41,7 +41,7 @@ struct ProgressStore : ::testing::Test {
     const std::string frontier_file = "zq_fcl.dat";
     const std::string results_file = "zq_fcl_rcrd.dat";
 
-    store() { s.nivel = 1; }
+    ProgressStore() { s.nivel = 1; }
     std::optional<std::string> decoded(const std::string& name) {
         const auto raw = files.read(name);
         return raw ? base64_decode(*raw) : std::nullopt;
