@@ -72,7 +72,7 @@ private:
     bool frozen_ = false;
     bool removed_ = false;
     std::array<double, timer_count> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<std::uint64_t, timer_count> timer_set_{};  // phase in which each was last set
+    std::array<std::uint64_t, timer_count> timer_set_{};  // frame in which each was last set
 };
 
 }  // namespace pikuro

@@ -126,8 +126,9 @@ void world::run_timers() {
         for (int n = 0; n < element::timer_count; ++n) {
             if (!takes_part(*e)) break;
             auto& t = e->timers_[static_cast<std::size_t>(n)];
-            // A timer set during this phase (by a handler) starts counting next frame.
-            if (t <= 0 || e->timer_set_[static_cast<std::size_t>(n)] == phase_) continue;
+            // A timer set during frame F (by an event, a handler, a creation) counts from F + 1,
+            // so that a count of N runs out in frame F + N.
+            if (t <= 0 || e->timer_set_[static_cast<std::size_t>(n)] == frame_) continue;
             t -= 1;
             if (t <= 0) {
                 t = -1;

@@ -24,12 +24,11 @@ TEST(AdsRetry, FailedLoadsAreRetriedAfterTheirDelayAsLongAsTheyFail) {
         ads_game g;
         g.run(23);
         for (int attempt = 1; attempt <= 3; ++attempt) {
-            // The answer comes between frames, as a creation step does: the retry runs in
-            // the delay's last frame counted from the next one.
+            // The answer is handled at the start of the next frame F; the retry runs in F + delay.
             const auto mark = g.log_mark();
             const int before = g.ads.count(c.call);
             g.world.post(ad_event(c.failure));
-            g.run(c.delay - 1);
+            g.run(c.delay);
             const auto lines = g.log_since(mark);
             ASSERT_GE(lines.size(), 2u);
             EXPECT_EQ(lines[1], c.line);

@@ -33,6 +33,20 @@ TEST(Timers, CountFramesFromWhereTheyAreSet) {
     EXPECT_EQ(only(f, "p:timer"), (std::vector<std::string>{"p:timer0@3", "p:timer1@7", "p:timer1@10"}));
 }
 
+TEST(Timers, SetByAServiceEventCountFromTheNextFrame) {
+    world_fixture f;
+    struct listener : probe {
+        using probe::probe;
+        void on_service_event(const service_event&) override { set_timer(2, 5); }
+    };
+    f.on_a = [&](world& w) { w.create<listener>(0, 0, 0, f, "p"); };
+    f.w.start("a");
+    f.run(2);
+    f.w.post({{{"type", "answer"}}});
+    f.run(10);  // delivered in frame 3: runs in frame 8
+    EXPECT_EQ(only(f, "p:timer"), std::vector<std::string>{"p:timer2@8"});
+}
+
 TEST(Timers, MinusOneCancels) {
     world_fixture f;
     probe* p = nullptr;

@@ -3,7 +3,43 @@
 
 namespace pikuro {
 
-// The Exit button of the exit screen; the exit screen is up exactly while one exists.
-class no_app : public game_element {};
+// The exit screen is a state of the main menu: four promotion tiles and an Exit button over
+// the frozen menu. It is up exactly while a `no_app` exists.
+
+// The Exit button: restarts and then ends the game.
+class no_app : public game_element {
+public:
+    void on_create() override;
+    void on_press(double, double) override;
+    void on_draw(painter& p) override;
+};
+
+// A promotion tile of another app of ours; it pulses and opens that app's store page.
+class link_app : public game_element {
+public:
+    explicit link_app(int app) : app_(app) {}
+    int bandera = 0;       // 0 while the pulse grows, 1 while it shrinks
+    int cont_tamanio = 0;  // the pulse counter
+    void on_create() override;
+    void on_step() override;
+    void on_press(double, double) override;
+
+private:
+    int app_;  // 1 to 4
+};
+
+// The menu's button that opens and closes the exit screen.
+class btn_volver_salir : public game_element {
+public:
+    void on_create() override { sprite = "spr_btn_salir_menu"; }
+    void on_press(double, double) override;
+};
+
+bool exit_screen_up(const world& w);
+// The back key on the menu and btn_volver_salir: open the exit screen, or close it by a
+// restart of the menu; nothing while the rate prompt is open.
+void toggle_exit_screen(game_world& g);
+// The exit screen's title, drawn by the menu in place of the game's title.
+void draw_exit_title(game_world& g, painter& p);
 
 }  // namespace pikuro

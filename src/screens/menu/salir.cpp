@@ -1,0 +1,78 @@
+#include "screens/menu/salir.hpp"
+
+#include "ads/gestion_publi.hpp"
+#include "fx/spawners.hpp"
+#include "screens/menu/menu.hpp"
+#include "screens/menu/votar.hpp"
+#include "shell/fade.hpp"
+#include "shell/settings.hpp"
+#include "shell/text_styles.hpp"
+
+namespace pikuro {
+
+bool exit_screen_up(const world& w) { return w.exists<no_app>(); }
+
+void toggle_exit_screen(game_world& g) {
+    if (g.exists<ventana_votame>()) return;
+    if (exit_screen_up(g)) {
+        g.restart_screen();
+        return;
+    }
+    g.services().ad_service.hide_banner();
+    g.freeze_all_except<main_menu, btn_volver_salir, gestion_publi>();
+    g.set_background("spr_fondo_menu_2");
+    const double cx = g.state.posicionx;
+    g.create<link_app>(cx - 130, 420, 0, 1);
+    g.create<link_app>(cx + 130, 420, 0, 2);
+    g.create<link_app>(cx - 130, 690, 0, 3);
+    g.create<link_app>(cx + 130, 690, 0, 4);
+    if (auto* menu = g.find<main_menu>()) stop_menu_notes(*menu);
+    g.create<no_app>(cx, 870);
+}
+
+void draw_exit_title(game_world& g, painter& p) {
+    draw_outlined(p, 300, 150, g.tr("Prueba otra\napp", "Try another\napp"), 1.2, 1.2, blue_set);
+}
+
+void no_app::on_create() {
+    sprite = "spr_btn_salir";
+    xscale = 0.8;
+    yscale = 0.9;
+}
+
+void no_app::on_press(double, double) {
+    // A fade frozen under the exit screen is not found, so it does not hold the exit back.
+    if (w().exists<fade>()) return;
+    w().restart_game();
+    w().end_game();
+}
+
+void no_app::on_draw(painter& p) {
+    draw_outlined(p, x, y - 4, tr("Salir", "Exit"), 0.6, 0.6, blue_set, 3);
+}
+
+void link_app::on_create() {
+    sprite = "spr_promo" + std::to_string(app_);
+    xscale = yscale = 1;
+    bandera = 0;
+    cont_tamanio = 0;
+}
+
+void link_app::on_step() {
+    if (bandera == 0) {
+        if (++cont_tamanio > 8) bandera = 1;
+    } else {
+        if (--cont_tamanio < -8) bandera = 0;
+    }
+    xscale += cont_tamanio / 1000.0;
+    yscale += cont_tamanio / 1000.0;
+}
+
+void link_app::on_press(double, double) {
+    sv().dev.open_url(settings::promoted_pages[static_cast<std::size_t>(app_ - 1)], "_blank", "resizable=0");
+    w().restart_screen();
+}
+
+void btn_volver_salir::on_press(double, double) { toggle_exit_screen(g()); }
+
+}  // namespace pikuro
