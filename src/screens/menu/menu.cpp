@@ -1,5 +1,9 @@
 #include "screens/menu/menu.hpp"
 
+#include "fx/spawners.hpp"
+#include "screens/menu/opciones.hpp"
+#include "screens/menu/salir.hpp"
+#include "screens/menu/votar.hpp"
 #include "screens/play/eleccion_nivel.hpp"
 #include "shell/text_styles.hpp"
 
@@ -27,15 +31,31 @@ void main_menu::start_or_resume_music() {
     }
 }
 
+void main_menu::arm_note_spawners() { arm_menu_notes(*this); }
+
+void main_menu::rate_check() { pikuro::rate_check(g()); }
+
+void main_menu::on_timer(int n) { menu_notes_timer(*this, n); }
+
+void main_menu::on_back() { toggle_exit_screen(g()); }
+
 void main_menu::on_draw(painter& p) {
+    if (exit_screen_up(w())) {
+        draw_exit_title(g(), p);
+        return;
+    }
     // The game's name on two lines.
     draw_outlined(p, 300, 70, "Piku", 1, 1, blue_set);
     draw_outlined(p, 300, 160, "ro", 1, 1, blue_set);
 }
 
 void make_menu(world& w) {
-    w.create<main_menu>(0, 0);
     make_level_buttons(w);
+    add_options_button(w, 545, 60);
+    w.create<btn_volver_salir>(55, 60);
+    // The controller comes last: its creation step may open the rate prompt, which freezes
+    // every element already standing on the screen.
+    w.create<main_menu>(0, 0);
 }
 
 }  // namespace pikuro

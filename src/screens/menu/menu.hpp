@@ -9,18 +9,21 @@ inline const std::string snd_musica = "snd_musica";
 class main_menu : public game_element {
 public:
     void on_create() override;
+    void on_timer(int n) override;
     void on_draw(painter& p) override;
+    void on_back() override;
 
 private:
     // Starts the music from silence on the first entry of a run; resumes it afterwards.
     void start_or_resume_music();
-    // Timers 5 to 8: the rising notes (added with the decorations).
-    void arm_note_spawners() {}
-    // Whether to ask for a rating on this entry (added with the rate prompt).
-    void rate_check() {}
+    // Timers 5 to 8: the rising notes.
+    void arm_note_spawners();
+    // Whether to ask for a rating on this entry; may freeze the whole screen.
+    void rate_check();
 };
 
-// The menu's elements: the controller, then the three level buttons.
+// The menu's elements: the three level buttons, the options button, the button of the exit
+// screen and, last, the controller.
 void make_menu(world& w);
 
 }  // namespace pikuro

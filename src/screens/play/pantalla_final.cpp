@@ -1,5 +1,7 @@
 #include "screens/play/pantalla_final.hpp"
 
+#include "fx/spawners.hpp"
+#include "screens/menu/opciones.hpp"
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
 
@@ -14,11 +16,15 @@ void main_pantalla_final::on_create() {
     w().create<bnt_fin_nivel>(300, 900);
 }
 
+void main_pantalla_final::start_heart_rain() { start_final_hearts(*this); }
+
 void main_pantalla_final::on_timer(int n) {
+    if (final_hearts_timer(*this, n)) return;
     if (n == 0) sv().sound.play(snd_fin_nivel, false, 1);
 }
 
 void main_pantalla_final::on_draw(painter& p) {
+    if (options_open(w())) return;
     const auto& s = st();
     draw_plain(p, 300, 110, tr("¡Enhorabuena!", "Congratulations!"), 1.2);
     draw_plain(p, 300, 280, tr("¡Has completado\nel Nivel!", "You have completed\nthe level!"), 1);
@@ -42,6 +48,9 @@ void bnt_fin_nivel::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y)
 
 void bnt_fin_nivel::on_press(double, double) { fade_to(w(), screens::menu); }
 
-void make_pantalla_final(world& w) { w.create<main_pantalla_final>(0, 0); }
+void make_pantalla_final(world& w) {
+    w.create<main_pantalla_final>(0, 0);
+    add_options_button(w, 548, 58);
+}
 
 }  // namespace pikuro

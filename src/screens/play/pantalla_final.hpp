@@ -13,7 +13,7 @@ public:
 
 private:
     // The falling hearts for as long as the screen is shown (added with the decorations).
-    void start_heart_rain() {}
+    void start_heart_rain();
 };
 
 // Back to the main menu; the jingle plays on through the fade.

@@ -4,6 +4,8 @@
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
 
+#include "screens/menu/opciones.hpp"
+
 namespace pikuro {
 
 std::string frame_sprite(int num_casilla) { return "spr_casilla" + std::to_string(num_casilla); }
@@ -40,13 +42,17 @@ void main_pregunta::on_timer(int n) {
     if (!sonido.empty() && (!a.is_playing(sonido) || a.is_paused(sonido))) a.play(sonido, false, 1);
 }
 
-void main_pregunta::on_draw(painter& p) { draw_plain(p, 300, 110, pregunta, 1, valign::top); }
+void main_pregunta::on_draw(painter& p) {
+    if (options_open(w())) return;
+    draw_plain(p, 300, 110, pregunta, 1, valign::top);
+}
 
 void main_pregunta::on_back() { fade_to(w(), screens::menu); }
 
 void casilla::on_draw(painter& p) { p.sprite(dato, 0, x, y, 1.05, 1.05, 0, white, 1); }
 
 void casilla::on_press(double, double) {
+    if (options_open(w())) return;
     if (w().exists<fade>()) return;  // the first answer stands
     load_answer(g(), resp);
     st().acerto = dato == resp ? 1 : 0;
@@ -69,6 +75,9 @@ void btn_play::on_press(double, double) {
         a.stop(sonido);
 }
 
-void make_pregunta(world& w) { w.create<main_pregunta>(0, 0); }
+void make_pregunta(world& w) {
+    w.create<main_pregunta>(0, 0);
+    add_options_button(w, 548, 58);
+}
 
 }  // namespace pikuro

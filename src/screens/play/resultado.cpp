@@ -6,6 +6,9 @@
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
 
+#include "fx/spawners.hpp"
+#include "screens/menu/opciones.hpp"
+
 namespace pikuro {
 namespace {
 
@@ -46,7 +49,10 @@ void main_resultado::record_answer() {
     contar_resultados(g());  // after the record, so the counts include this answer
 }
 
+void main_resultado::start_heart_rain() { start_result_hearts(*this); }
+
 void main_resultado::on_timer(int n) {
+    if (result_hearts_timer(*this, n)) return;
     auto& a = sv().sound;
     if (n == 0) {
         if (st().acerto == 1) {
@@ -61,6 +67,7 @@ void main_resultado::on_timer(int n) {
 }
 
 void main_resultado::on_draw(painter& p) {
+    if (options_open(w())) return;
     const auto& s = st();
     const bool right = s.acerto == 1;
     draw_plain(p, 300, 150, right ? tr("Correcto!", "Correct!") : tr("Incorrecto!", "Incorrect!"),
@@ -95,6 +102,9 @@ void bnt_siguiente::on_press(double, double) {
     stop_if_playing(sv().sound, s.sonido);
 }
 
-void make_resultado(world& w) { w.create<main_resultado>(0, 0); }
+void make_resultado(world& w) {
+    w.create<main_resultado>(0, 0);
+    add_options_button(w, 548, 58);
+}
 
 }  // namespace pikuro

@@ -21,7 +21,7 @@ private:
     // Stores the answer in the level's progress and recounts.
     void record_answer();
     // The falling hearts after a right answer (added with the decorations).
-    void start_heart_rain() {}
+    void start_heart_rain();
 };
 
 // The large tile with the correct picture.

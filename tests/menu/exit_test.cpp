@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "fx/mininota.hpp"
+#include "menu/menu_game.hpp"
+#include "screens/menu/menu.hpp"
+#include "screens/menu/salir.hpp"
+#include "screens/menu/votar.hpp"
+#include "shell/settings.hpp"
+
+namespace pikuro::testing {
+namespace {
+
+TEST(ExitScreen, TheBackKeyOpensItOverTheFrozenMenu) {
+    menu_game g;
+    g.run(120);
+    ASSERT_FALSE(g.world.all<mininota>().empty());
+    auto* menu = g.world.find<main_menu>();
+    g.back();
+    g.run();
+    ASSERT_TRUE(exit_screen_up(g.world));
+    EXPECT_EQ(g.ads.calls.back(), "hide_banner");
+    EXPECT_EQ(g.world.background(), "spr_fondo_menu_2");
+    EXPECT_EQ(g.world.all<link_app>().size(), 4u);
+    EXPECT_TRUE(g.world.all<mininota>().empty());
+    for (int t = 5; t <= 8; ++t) EXPECT_LT(menu->timer(t), 0) << t;
+    EXPECT_TRUE(g.shows_text("Try another\napp"));
+    EXPECT_TRUE(g.shows_text("Exit"));
+    EXPECT_FALSE(g.shows_text("Piku"));
+    EXPECT_FALSE(g.shows_text("Easy"));  // the level buttons are frozen
+    g.run(200);
+    EXPECT_TRUE(g.world.all<mininota>().empty());
+}
+
+TEST(ExitScreen, EveryWayBackIsARestartOfTheMenu) {
+    enum class way { back_key, menu_button, tile };
+    for (way w : {way::back_key, way::menu_button, way::tile}) {
+        menu_game g;
+        const int counted = g.ads_manager().contador_publi;
+        const int entries = g.state().mostrar_ventana_votar;
+        g.back();
+        g.run();
+        ASSERT_TRUE(exit_screen_up(g.world));
+        if (w == way::back_key) g.back();
+        if (w == way::menu_button) g.tap(55, 60);
+        if (w == way::tile) g.tap(430, 690);
+        g.run(2);
+        EXPECT_FALSE(exit_screen_up(g.world));
+        EXPECT_TRUE(g.world.exists<main_menu>());
+        EXPECT_EQ(g.world.background(), "spr_fondo_menu");
+        EXPECT_EQ(g.ads.calls.back(), "show_banner");
+        EXPECT_EQ(g.ads_manager().contador_publi, counted);  // no screen-change notice
+        EXPECT_EQ(g.state().mostrar_ventana_votar, entries + 1);
+        if (w == way::tile) {
+            EXPECT_EQ(g.device.opened, std::vector<std::string>{settings::promoted_pages[3]});
+        }
+    }
+}
+
+TEST(ExitScreen, TilesPulseBetweenOneAndOnePointZeroEightOne) {
+    menu_game g;
+    g.back();
+    g.run();
+    // The tiles took their first pulse step in the frame that opened the exit screen.
+    auto* tile = g.world.all<link_app>().front();
+    double low = tile->xscale, high = tile->xscale;
+    int high_frame = 1;
+    for (int frame = 2; frame <= 72; ++frame) {
+        g.run();
+        if (tile->xscale > high) high = tile->xscale, high_frame = frame;
+        low = std::min(low, tile->xscale);
+        EXPECT_DOUBLE_EQ(tile->xscale, tile->yscale);
+        if (frame == 35 || frame == 71) {
+            EXPECT_NEAR(tile->xscale, 1.0, 1e-9) << frame;  // back to 1 after 35, a period of 36
+        }
+    }
+    EXPECT_NEAR(high, 1.081, 1e-9);
+    EXPECT_EQ(high_frame, 17);
+    EXPECT_NEAR(low, 1.0, 1e-9);
+}
+
+TEST(ExitScreen, ExitEndsTheGame) {
+    menu_game g;
+    g.back();
+    g.run();
+    g.tap(300, 870);
+    g.run(2);
+    EXPECT_TRUE(g.world.ended());
+}
+
+TEST(ExitScreen, TheBackKeyDoesNothingUnderTheRatePrompt) {
+    menu_game g;
+    for (int entry = 2; entry <= 6; ++entry) g.reenter();
+    ASSERT_TRUE(g.world.exists<ventana_votame>());
+    g.back();
+    g.run();
+    EXPECT_FALSE(exit_screen_up(g.world));
+}
+
+}  // namespace
+}  // namespace pikuro::testing

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "fx/mininota.hpp"
+#include "menu/menu_game.hpp"
+#include "screens/menu/menu.hpp"
+#include "screens/menu/salir.hpp"
+#include "screens/menu/votar.hpp"
+#include "shell/fade.hpp"
+
+namespace pikuro::testing {
+namespace {
+
+constexpr double yes_x = 155, no_x = 445, buttons_y = 580;
+
+TEST(RatePrompt, OpensOnTheSixthEntryAndAgainSixEntriesAfterNo) {
+    menu_game g;  // entry 1, through the fade
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 1);
+    for (int entry = 2; entry <= 5; ++entry) {
+        g.reenter();
+        EXPECT_FALSE(g.world.exists<ventana_votame>()) << entry;
+    }
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 5);
+    g.reenter();
+    ASSERT_TRUE(g.world.exists<ventana_votame>());
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 0);
+    EXPECT_EQ(g.world.background(), "spr_fondo_pizarra");
+    EXPECT_TRUE(g.shows_text("If you like it, rate\n5* please. Thanks!!"));
+    EXPECT_FALSE(g.shows_text("Piku"));  // the menu is frozen
+    EXPECT_FALSE(g.world.exists<main_menu>());
+
+    g.tap(no_x, buttons_y);
+    g.run();
+    EXPECT_FALSE(g.world.exists<ventana_votame>());
+    EXPECT_FALSE(g.world.exists<boton_sivota5>());
+    EXPECT_EQ(g.world.background(), "spr_fondo_menu");
+    EXPECT_TRUE(g.world.exists<main_menu>());
+    EXPECT_FALSE(g.files.exists(rating_marker));
+    EXPECT_EQ(g.reviews.shown, 0);
+    for (int entry = 1; entry <= 5; ++entry) g.reenter();
+    EXPECT_FALSE(g.world.exists<ventana_votame>());
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 5);
+    EXPECT_EQ(g.world.screen(), screens::menu);
+    g.reenter();
+    EXPECT_TRUE(g.world.exists<ventana_votame>());
+}
+
+TEST(RatePrompt, YesAsksForAReviewAndStopsTheAskingForGood) {
+    temp_folder saves;
+    {
+        menu_game g(1, saves.path);
+        for (int entry = 2; entry <= 6; ++entry) g.reenter();
+        ASSERT_TRUE(g.world.exists<ventana_votame>());
+        g.tap(yes_x, buttons_y);
+        g.run();
+        EXPECT_EQ(g.reviews.shown, 1);
+        EXPECT_TRUE(g.files.exists(rating_marker));
+        EXPECT_FALSE(g.world.exists<ventana_votame>());
+        const int count = g.state().mostrar_ventana_votar;
+        for (int entry = 0; entry < 12; ++entry) g.reenter();
+        EXPECT_FALSE(g.world.exists<ventana_votame>());
+        EXPECT_EQ(g.state().mostrar_ventana_votar, count);
+    }
+    menu_game later(2, saves.path);
+    for (int entry = 0; entry < 12; ++entry) later.reenter();
+    EXPECT_FALSE(later.world.exists<ventana_votame>());
+    EXPECT_EQ(later.state().mostrar_ventana_votar, 0);
+}
+
+TEST(RatePrompt, NeverOnAnEntryWhereAnInterstitialIsDue) {
+    menu_game g;
+    for (int entry = 2; entry <= 5; ++entry) g.reenter();
+    g.ads_manager().contador_publi = 10;  // ten changes counted: an interstitial is due
+    g.reenter();
+    EXPECT_FALSE(g.world.exists<ventana_votame>());
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 6);
+    g.reenter();
+    EXPECT_EQ(g.state().mostrar_ventana_votar, 7);
+    g.ads_manager().contador_publi = 0;  // shown at last
+    g.reenter();
+    EXPECT_TRUE(g.world.exists<ventana_votame>());
+}
+
+TEST(RatePrompt, WhileOpenOnlyItAndTheAdsManagerRun) {
+    menu_game g;
+    for (int entry = 2; entry <= 6; ++entry) g.reenter();
+    ASSERT_TRUE(g.world.exists<ventana_votame>());
+    const auto notes = g.world.all<mininota>().size();
+    g.back();
+    g.run(200);
+    EXPECT_TRUE(g.world.exists<ventana_votame>());
+    EXPECT_FALSE(exit_screen_up(g.world));
+    EXPECT_EQ(g.world.all<mininota>().size(), notes);  // no notes rise under the prompt
+    g.tap(300, 300);  // a press elsewhere does nothing
+    g.run();
+    EXPECT_TRUE(g.world.exists<ventana_votame>());
+}
+
+TEST(RatePrompt, AFadeFrozenUnderItGoesOnOnceItCloses) {
+    menu_game g;
+    for (int entry = 2; entry <= 5; ++entry) g.reenter();
+    ASSERT_TRUE(fade_to(g.world, screens::menu));  // the sixth entry comes through a fade
+    g.run(10);
+    g.run();
+    ASSERT_TRUE(g.world.exists<ventana_votame>());
+    EXPECT_FALSE(g.world.exists<fade>());  // frozen: not found, not drawn
+    g.tap(no_x, buttons_y);
+    g.run();
+    ASSERT_TRUE(g.world.exists<fade>());
+    g.run(12);
+    EXPECT_FALSE(g.world.exists<fade>());
+    EXPECT_EQ(g.world.screen(), screens::menu);
+}
+
+}  // namespace
+}  // namespace pikuro::testing
