@@ -41,7 +41,7 @@ TEST(ExitScreen, EveryWayBackIsARestartOfTheMenu) {
         g.run();
         ASSERT_TRUE(exit_screen_up(g.world));
         if (w == way::back_key) g.back();
-        if (w == way::menu_button) g.tap(55, 60);
+        if (w == way::menu_button) g.tap(60, 920);
         if (w == way::tile) g.tap(430, 690);
         g.run(2);
         EXPECT_FALSE(exit_screen_up(g.world));

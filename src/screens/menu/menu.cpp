@@ -52,7 +52,7 @@ void main_menu::on_draw(painter& p) {
 void make_menu(world& w) {
     make_level_buttons(w);
     add_options_button(w, 545, 60);
-    w.create<btn_volver_salir>(55, 60);
+    w.create<btn_volver_salir>(60, 920);
     // The controller comes last: its creation step may open the rate prompt, which freezes
     // every element already standing on the screen.
     w.create<main_menu>(0, 0);
