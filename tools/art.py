@@ -13,18 +13,12 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import tsv  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "assets", "images")
-
-
-def read_list(path):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                rows.append(line.rstrip("\n").split("\t"))
-    return rows
 
 
 def rasterise(svg, pw, ph, dst):
@@ -62,7 +56,7 @@ def build(rows, art_dir, tmp):
 
 
 def main():
-    rows = read_list(os.path.join(HERE, "lists", "art.tsv"))
+    rows = tsv.rows(os.path.join(HERE, "lists", "art.tsv"))
     if len(sys.argv) > 1:  # rebuild only the named sprites (while drawing)
         rows = [r for r in rows if r[0] in sys.argv[1:]]
     os.makedirs(OUT, exist_ok=True)

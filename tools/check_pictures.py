@@ -18,6 +18,9 @@ import subprocess
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import tsv  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
@@ -111,12 +114,10 @@ def own_files():
         full = os.path.join(HERE, path)
         if not os.path.exists(full):
             continue
-        for line in open(full, encoding="utf-8"):
-            if line.strip() and not line.startswith("#"):
-                r = line.rstrip("\n").split("\t")
-                name = r[col] if r[col].startswith("spr_") else "spr_opc" + r[col]
-                if test(r) and name in manifest:
-                    own.add(manifest[name])
+        for r in tsv.rows(full):
+            name = r[col] if r[col].startswith("spr_") else "spr_opc" + r[col]
+            if test(r) and name in manifest:
+                own.add(manifest[name])
     return own
 
 

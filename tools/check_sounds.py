@@ -18,6 +18,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import tsv  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 SOUNDS = os.path.join(ASSETS, "sounds")
@@ -59,12 +62,7 @@ def manifest_sounds():
 
 
 def thing_sounds():
-    names = []
-    with open(os.path.join(ROOT, "tools", "lists", "things.tsv"), encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                names.append(line.split("\t")[5])
-    return names
+    return [cells[5] for cells in tsv.rows(os.path.join(ROOT, "tools", "lists", "things.tsv"))]
 
 
 def credit_rows():

@@ -13,6 +13,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from lib import tsv  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "docs", "contact_sheet.png")
@@ -48,8 +51,7 @@ FONT = "Andika, sans-serif"
 
 
 def rows(path):
-    with open(path, encoding="utf-8") as f:
-        return [l.rstrip("\n").split("\t") for l in f if l.strip() and not l.startswith("#")]
+    return tsv.rows(path)
 
 
 def t(x, y, text, size, weight="normal", fill="#2A2540", anchor="start"):

@@ -21,7 +21,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-from lib import cache  # noqa: E402
+from lib import cache, tsv  # noqa: E402
 
 PACKAGE = "fluentui-emoji@1.3.0"
 SIZE, BOX = 560, 504
@@ -36,19 +36,10 @@ Copyright (c) Microsoft Corporation, also released under the MIT License
 """
 
 
-def table(path):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                rows.append(line.rstrip("\n").split("\t"))
-    return rows
-
-
 def things():
     """{number: (English name, Fluent slug or None)} from things.tsv."""
     out = {}
-    for c in table(THINGS):
+    for c in tsv.rows(THINGS):
         src = c[-1]
         slug = None
         if src.startswith("fluentui-emoji ") and "icons/modern/" in src:
@@ -109,7 +100,7 @@ def render(svg, dst, tmp):
 
 
 def main():
-    rows = table(LIST)
+    rows = tsv.rows(LIST)
     known = things()
     if "--sync" in sys.argv[1:]:
         rows = sync(rows, known)
