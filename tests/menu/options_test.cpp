@@ -8,18 +8,11 @@
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
 #include "shell/settings.hpp"
+#include "menu/listener.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
 namespace {
-
-// Stands on the screen beneath the overlay and counts what reaches it.
-class listener : public game_element {
-public:
-    int presses = 0, backs = 0;
-    void on_press_anywhere(double, double) override { ++presses; }
-    void on_back() override { ++backs; }
-};
 
 // A game on the menu or on question 1 of level 1, with an options button at its place
 // there (created here while the screens do not carry it yet) and a listener beneath.

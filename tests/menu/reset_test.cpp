@@ -9,18 +9,11 @@
 #include "screens/menu/reseteo.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
+#include "menu/listener.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
 namespace {
-
-// Stands on the screen beneath and counts what reaches it.
-class listener : public game_element {
-public:
-    int presses = 0, backs = 0;
-    void on_press_anywhere(double, double) override { ++presses; }
-    void on_back() override { ++backs; }
-};
 
 const char* const file_names[] = {"zq_fcl.dat", "zq_fcl_rcrd.dat", "zq_mdn.dat",
                                   "zq_mdn_rcrd.dat", "zq_hrd.dat", "zq_hrd_rcrd.dat"};
