@@ -36,7 +36,7 @@ inline service_event ad_event(std::string kind) {
 // The review prompt's answer.
 inline service_event review_answer(bool success) {
     service_event e = ad_event(ad_events::review);
-    e.fields["success"] = success ? "1" : "0";
+    e.fields.emplace("success", std::string(1, success ? '1' : '0'));
     return e;
 }
 

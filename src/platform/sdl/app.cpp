@@ -6,12 +6,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "platform/sdl/asset_files.hpp"
 
 namespace pikuro::sdl {
 namespace {
 constexpr Uint64 frame_ms_times_3 = 100;  // 30 frames a second: 100 ms per 3 frames
+
+// The folder given, or the app's private folder (on the phone too).
+std::filesystem::path save_folder(const std::string& given) {
+    if (!given.empty()) return given;
+    char* pref = SDL_GetPrefPath("pikuro", "pikuro");
+    if (!pref) return std::filesystem::current_path();
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
 }
 
 app::app(app_options options) : options_(std::move(options)) {
@@ -71,16 +82,7 @@ app::app(app_options options) : options_(std::move(options)) {
 
     canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density);
     audio_ = std::make_unique<sdl_audio>(assets_);
-    std::string folder = options_.save_folder;
-    if (folder.empty()) {
-        if (char* pref = SDL_GetPrefPath("pikuro", "pikuro")) {
-            folder = pref;
-            SDL_free(pref);
-        } else {
-            folder = ".";
-        }
-    }
-    files_ = std::make_unique<file_storage>(folder);
+    files_ = std::make_unique<file_storage>(save_folder(options_.save_folder));
     device_ = std::make_unique<sdl_device>(options_.language);
     device_->on_display_mode = [this] {
         if (window_ && options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
