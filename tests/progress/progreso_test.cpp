@@ -25,16 +25,7 @@ struct flaky_storage : temp_storage {
 };
 
 // The progress store on a game world of its own, with files in a temporary folder.
-struct ProgressStore : ::testing::Test {
-    recording_canvas canvas;
-    fake_audio audio;
-    temp_folder folder;
-    flaky_storage files{folder.path};
-    scripted_device device;
-    scripted_ads ads;
-    scripted_review reviews;
-    memory_log log;
-    platform services{canvas, audio, files, device, ads, reviews, log};
+struct ProgressStore : ::testing::Test, headless_services<flaky_storage> {
     game_world g{services, assets(), 1};
     game_state& s = g.state;
 
@@ -219,7 +210,7 @@ std::vector<damage> damages() {
 TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
     for (const auto& d : damages()) {
         SCOPED_TRACE(d.what);
-        for (const auto& e : std::filesystem::directory_iterator(folder.path))
+        for (const auto& e : std::filesystem::directory_iterator(files.folder()))
             std::filesystem::remove(e.path());
         put_frontier(17);
         put_list(alternating());
@@ -268,7 +259,7 @@ TEST_F(ProgressStore, EachNewDamageKeepsTheEarlierOnes) {
 
 TEST_F(ProgressStore, FilesThatCannotBeWrittenLeaveTheLevelPlayableInMemory) {
     // A folder where the frontier file should be: nothing can be written there.
-    std::filesystem::create_directory(folder.path / frontier_file);
+    std::filesystem::create_directory(files.folder() / frontier_file);
     primera_vez(g);
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(s.lista, zeros());
@@ -277,7 +268,7 @@ TEST_F(ProgressStore, FilesThatCannotBeWrittenLeaveTheLevelPlayableInMemory) {
     guardar_lista(g);
     contar_resultados(g);
     EXPECT_EQ(s.max_pantalla, 2);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path / frontier_file));
+    EXPECT_TRUE(std::filesystem::is_directory(files.folder() / frontier_file));
 }
 
 }  // namespace

@@ -15,16 +15,7 @@ namespace pikuro::testing {
 
 // A bare world with two screens, "a" and "b", whose factories the test sets, and one
 // 100 x 100 sprite "box" for hit areas.
-struct world_fixture {
-    recording_canvas canvas;
-    fake_audio audio;
-    temp_folder folder;
-    file_storage files{folder.path};
-    scripted_device device;
-    scripted_ads ads;
-    scripted_review reviews;
-    memory_log log;
-    platform services{canvas, audio, files, device, ads, reviews, log};
+struct world_fixture : headless_services<file_storage> {
     manifest assets = manifest::parse("sprite box box.png 100 100 1 100 100\n");
     world w{services, assets, 7};
     std::function<void(world&)> on_a = [](world&) {}, on_b = [](world&) {};

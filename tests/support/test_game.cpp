@@ -29,10 +29,7 @@ temp_folder::~temp_folder() {
 }
 
 test_game::test_game(std::uint64_t seed, std::filesystem::path save_folder)
-    : own_folder(save_folder.empty() ? std::make_unique<temp_folder>() : nullptr),
-      files(save_folder.empty() ? own_folder->path : save_folder),
-      services{canvas, audio, files, device, ads, reviews, log},
-      world(services, assets(), seed) {
+    : headless_services(std::move(save_folder)), world(services, assets(), seed) {
     world.start(screens::carga);
 }
 

@@ -40,21 +40,31 @@ struct temp_folder {
     std::filesystem::path path;
 };
 
-// The whole game, headless, driven frame by frame.
-class test_game {
-public:
-    // A game on its own temporary save folder, or on `save_folder` when one is given.
-    explicit test_game(std::uint64_t seed = 1, std::filesystem::path save_folder = {});
+// Every headless service, with files of type `Files` in a temporary folder of their own, or
+// in `save_folder` when one is given.
+template <class Files>
+struct headless_services {
+    explicit headless_services(std::filesystem::path save_folder = {})
+        : own_folder(save_folder.empty() ? std::make_unique<temp_folder>() : nullptr),
+          files(save_folder.empty() ? own_folder->path : std::move(save_folder)) {}
 
+    std::unique_ptr<temp_folder> own_folder;
     recording_canvas canvas;
     fake_audio audio;
-    std::unique_ptr<temp_folder> own_folder;
-    temp_storage files;
+    Files files;
     scripted_device device;
     scripted_ads ads;
     scripted_review reviews;
     memory_log log;
-    platform services;
+    platform services{canvas, audio, files, device, ads, reviews, log};
+};
+
+// The whole game, headless, driven frame by frame.
+class test_game : public headless_services<temp_storage> {
+public:
+    // A game on its own temporary save folder, or on `save_folder` when one is given.
+    explicit test_game(std::uint64_t seed = 1, std::filesystem::path save_folder = {});
+
     game_world world;
 
     game_state& state() { return world.state; }
