@@ -49,6 +49,21 @@ void set_aside(game_world& g, const std::string& name) {
 
 std::string encoded_list(const std::vector<int>& list) { return base64_encode(write_lista(list)); }
 
+// The content of a level file read by `parse`. A missing file, and a damaged one once it has
+// been set aside, is created with `start` (and its encoded text `start_text`).
+template <class T, class Parse>
+T load_or_start(game_world& g, const std::string& name, Parse parse, T start,
+                const std::string& start_text) {
+    if (files(g).exists(name)) {
+        std::optional<T> value;
+        if (const auto text = read_decoded(g, name)) value = parse(*text);
+        if (value) return std::move(*value);
+        set_aside(g, name);
+    }
+    files(g).write(name, start_text);
+    return start;
+}
+
 }  // namespace
 
 level_files files_of_level(int nivel) {
@@ -75,28 +90,10 @@ void primera_vez(game_world& g) {
     auto& s = g.state;
     const auto f = files_of_level(s.nivel);
 
-    std::optional<int> frontier;
-    if (files(g).exists(f.nom_fich)) {
-        if (const auto text = read_decoded(g, f.nom_fich)) frontier = parse_frontier(*text);
-        if (!frontier) set_aside(g, f.nom_fich);
-    }
-    if (!frontier) {
-        files(g).write(f.nom_fich, frontera_inicial);
-        frontier = 1;
-    }
-    s.max_pantalla = *frontier;
-
+    s.max_pantalla = load_or_start(g, f.nom_fich, parse_frontier, 1, frontera_inicial);
     s.lista.clear();
-    std::optional<std::vector<int>> results;
-    if (files(g).exists(f.nom_fich_punt)) {
-        if (const auto text = read_decoded(g, f.nom_fich_punt)) results = parse_results(*text);
-        if (!results) set_aside(g, f.nom_fich_punt);
-    }
-    if (!results) {
-        results = std::vector<int>(preguntas_por_nivel, 0);
-        files(g).write(f.nom_fich_punt, encoded_list(*results));
-    }
-    s.lista = std::move(*results);
+    const std::vector<int> zeros(preguntas_por_nivel, 0);
+    s.lista = load_or_start(g, f.nom_fich_punt, parse_results, zeros, encoded_list(zeros));
 }
 
 void contar_resultados(game_world& g) {

@@ -1,13 +1,12 @@
 #include "screens/play/resultado.hpp"
 
 #include "content/banks.hpp"
+#include "fx/spawners.hpp"
 #include "progress/progreso.hpp"
+#include "screens/menu/opciones.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
-
-#include "fx/spawners.hpp"
-#include "screens/menu/opciones.hpp"
 
 namespace pikuro {
 namespace {
