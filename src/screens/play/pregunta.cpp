@@ -1,6 +1,7 @@
 #include "screens/play/pregunta.hpp"
 
 #include "screens/menu/menu.hpp"
+#include "screens/menu/opciones.hpp"
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
 
