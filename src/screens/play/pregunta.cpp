@@ -5,8 +5,6 @@
 #include "shell/fade.hpp"
 #include "shell/text_styles.hpp"
 
-#include "screens/menu/opciones.hpp"
-
 namespace pikuro {
 
 std::string frame_sprite(int num_casilla) { return "spr_casilla" + std::to_string(num_casilla); }
