@@ -4,7 +4,9 @@
 namespace pikuro {
 
 // Sound playback by asset name. A paused sound counts as playing; play() starts a new
-// instance; stop() stops every instance of the sound.
+// instance and lets go of the sound's paused ones (the game plays a sound afresh, it never
+// resumes one it played again, and paused instances would otherwise pile up over a run);
+// stop() stops every instance of the sound.
 class audio {
 public:
     virtual ~audio() = default;

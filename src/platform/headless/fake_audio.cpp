@@ -6,6 +6,7 @@ namespace pikuro {
 
 void fake_audio::play(const std::string& sound, bool loop, double gain) {
     calls_.push_back({"play", sound, loop, gain, 0});
+    std::erase_if(instances_, [&](const instance& i) { return i.sound == sound && i.paused; });
     instances_.push_back({sound, loop, false, gain});
 }
 

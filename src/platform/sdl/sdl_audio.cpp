@@ -9,20 +9,37 @@
 
 namespace pikuro::sdl {
 namespace {
-constexpr int channel_count = 16;
 constexpr std::size_t cache_limit = 12;
 }  // namespace
 
 sdl_audio::sdl_audio(const manifest& assets) : assets_(assets) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_Log("playing without sound: %s", SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("playing without sound: %s", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(channel_count);
-    channel_sound_.assign(channel_count, "");
-    channel_gain_.assign(channel_count, 1.0);
+    open_ = true;
 }
 
 sdl_audio::~sdl_audio() {
+    if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [_, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [_, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void sdl_audio::report_missing(const std::string& sound) {
+    if (reported_.insert(sound).second) SDL_Log("missing asset: %s", sound.c_str());
 }
 
 Mix_Chunk* sdl_audio::chunk(const std::string& sound) {
@@ -31,7 +48,7 @@ Mix_Chunk* sdl_audio::chunk(const std::string& sound) {
     Mix_Chunk* c = nullptr;
     if (const auto* file = assets_.sound(sound))
         if (SDL_RWops* rw = open_asset(*file)) c = Mix_LoadWAV_RW(rw, 1);
-    if (!c && reported_.insert(sound).second) SDL_Log("missing asset: %s", sound.c_str());
+    if (!c) report_missing(sound);
     if (c) chunks_[sound] = c;
     return c;
 }
@@ -48,79 +65,209 @@ void sdl_audio::trim_cache() {
     }
 }
 
-std::vector<int> sdl_audio::channels(const std::string& sound) const {
+bool sdl_audio::live(int v) const {
+    if (at(v).sound.empty()) return false;
+    return v == music_voice ? Mix_PlayingMusic() != 0 : Mix_Playing(v) != 0;
+}
+
+std::vector<int> sdl_audio::voices(const std::string& sound) const {
     std::vector<int> out;
+    if (live(music_voice) && stream_.sound == sound) out.push_back(music_voice);
     for (int ch = 0; ch < channel_count; ++ch)
-        if (channel_sound_[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) out.push_back(ch);
+        if (live(ch) && channels_[static_cast<std::size_t>(ch)].sound == sound) out.push_back(ch);
     return out;
 }
 
-void sdl_audio::set_gain(int ch, double gain) {
-    channel_gain_[static_cast<std::size_t>(ch)] = gain;
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)));
+void sdl_audio::set_gain(int v, double gain) {
+    at(v).gain = gain;
+    const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+    if (v == music_voice) Mix_VolumeMusic(volume);
+    else Mix_Volume(v, volume);
+}
+
+void sdl_audio::halt(int v) {
+    if (v == music_voice) Mix_HaltMusic();
+    else Mix_HaltChannel(v);
+    at(v).sound.clear();
+    fades_.erase(v);
+}
+
+void sdl_audio::mixer_pause(int v) {
+    if (v == music_voice) Mix_PauseMusic();
+    else Mix_Pause(v);
+}
+
+void sdl_audio::mixer_resume(int v) {
+    if (v == music_voice) Mix_ResumeMusic();
+    else Mix_Resume(v);
+}
+
+// A free channel, or else the one whose sound was paused longest ago, or else the one
+// started longest ago: a new sound always finds a channel.
+int sdl_audio::take_channel() {
+    int oldest_paused = -1, oldest = -1;
+    for (int ch = 0; ch < channel_count; ++ch) {
+        if (!live(ch)) return ch;
+        const auto& v = channels_[static_cast<std::size_t>(ch)];
+        if (v.paused && (oldest_paused < 0 || v.paused_at < at(oldest_paused).paused_at))
+            oldest_paused = ch;
+        if (oldest < 0 || v.started < at(oldest).started) oldest = ch;
+    }
+    const int ch = oldest_paused >= 0 ? oldest_paused : oldest;
+    halt(ch);
+    return ch;
+}
+
+// Streams a looped sound when the stream is free; false leaves it to a channel.
+bool sdl_audio::start_stream(const std::string& sound, double gain) {
+    if (live(music_voice)) return false;
+    if (music_ && music_loaded_ != sound) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    if (!music_) {
+        const auto* file = assets_.sound(sound);
+        SDL_RWops* rw = file ? open_asset(*file) : nullptr;
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music_) {
+            report_missing(sound);
+            return true;
+        }
+        music_loaded_ = sound;
+    }
+    stream_ = voice{sound, gain, false, ++order_, 0};
+    fades_.erase(music_voice);
+    set_gain(music_voice, gain);
+    if (Mix_PlayMusic(music_, -1) != 0) {
+        stream_.sound.clear();
+        return true;
+    }
+    if (suspended_) Mix_PauseMusic();
+    return true;
 }
 
 void sdl_audio::play(const std::string& sound, bool loop, double gain) {
+    if (!open_) return;
+    // The game plays a sound afresh rather than resume it: its paused instances give their
+    // voices back, or sounds left paused would fill the mixer over a run.
+    for (int v : voices(sound))
+        if (at(v).paused) halt(v);
+    if (loop && start_stream(sound, gain)) return;
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
-    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    if (ch < 0) return;
-    channel_sound_[static_cast<std::size_t>(ch)] = sound;
-    fades_.erase(ch);
-    set_gain(ch, gain);
+    const int ch = take_channel();
+    set_gain(ch, gain);  // before it starts, so that nothing sounds at the last sound's gain
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return;
+    channels_[static_cast<std::size_t>(ch)] = voice{sound, gain, false, ++order_, 0};
+    if (suspended_) Mix_Pause(ch);
 }
 
 void sdl_audio::stop(const std::string& sound) {
-    for (int ch : channels(sound)) {
-        Mix_HaltChannel(ch);
-        fades_.erase(ch);
-    }
+    for (int v : voices(sound)) halt(v);
 }
 
 void sdl_audio::stop_all() {
+    if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& v : channels_) v.sound.clear();
+    stream_.sound.clear();
     fades_.clear();
 }
 
 void sdl_audio::pause(const std::string& sound) {
-    for (int ch : channels(sound)) Mix_Pause(ch);
+    for (int v : voices(sound)) {
+        auto& it = at(v);
+        if (it.paused) continue;
+        it.paused = true;
+        it.paused_at = ++order_;
+        mixer_pause(v);
+    }
 }
 
 void sdl_audio::resume(const std::string& sound) {
-    for (int ch : channels(sound)) Mix_Resume(ch);
+    for (int v : voices(sound)) {
+        at(v).paused = false;
+        if (!suspended_) mixer_resume(v);
+    }
 }
 
-void sdl_audio::pause_all() { Mix_Pause(-1); }
-void sdl_audio::resume_all() { Mix_Resume(-1); }
+void sdl_audio::pause_all() {
+    for (int v = music_voice; v < channel_count; ++v)
+        if (live(v)) pause(at(v).sound);
+}
 
-// SDL_mixer counts a paused channel as playing, as the game does.
-bool sdl_audio::is_playing(const std::string& sound) const { return !channels(sound).empty(); }
+void sdl_audio::resume_all() {
+    for (int v = music_voice; v < channel_count; ++v)
+        if (live(v)) resume(at(v).sound);
+}
+
+// A paused instance counts as playing, as the game expects.
+bool sdl_audio::is_playing(const std::string& sound) const { return !voices(sound).empty(); }
 
 bool sdl_audio::is_paused(const std::string& sound) const {
-    for (int ch : channels(sound))
-        if (Mix_Paused(ch)) return true;
-    return false;
+    const auto vs = voices(sound);
+    return std::any_of(vs.begin(), vs.end(), [&](int v) { return at(v).paused; });
 }
 
 void sdl_audio::fade_gain(const std::string& sound, double gain, int ms) {
-    for (int ch : channels(sound)) {
+    for (int v : voices(sound)) {
         if (ms <= 0) {
-            set_gain(ch, gain);
-            fades_.erase(ch);
+            set_gain(v, gain);
+            fades_.erase(v);
         } else {
-            fades_[ch] = fade{channel_gain_[static_cast<std::size_t>(ch)], gain, now_, ms};
+            fades_[v] = fade{at(v).gain, gain, now_, ms};
         }
     }
 }
 
-void sdl_audio::update(Uint64 now_ms) {
+void sdl_audio::update(std::uint64_t now_ms) {
     now_ = now_ms;
+    if (suspended_) return;  // fades stand still with the sound
     for (auto it = fades_.begin(); it != fades_.end();) {
         const auto& f = it->second;
         const double t = std::clamp(static_cast<double>(now_ms - f.start) / f.ms, 0.0, 1.0);
         set_gain(it->first, f.from + (f.to - f.from) * t);
         it = t >= 1.0 ? fades_.erase(it) : std::next(it);
     }
+}
+
+void sdl_audio::suspend() {
+    if (!open_ || suspended_) return;
+    suspended_ = true;
+    suspended_at_ = now_;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void sdl_audio::wake() {
+    if (!suspended_) return;
+    suspended_ = false;
+    for (auto& [_, f] : fades_) f.start += now_ - suspended_at_;
+    for (int v = music_voice; v < channel_count; ++v)
+        if (live(v) && !at(v).paused) mixer_resume(v);
+}
+
+int sdl_audio::voices_in_use() const {
+    int n = 0;
+    for (int v = music_voice; v < channel_count; ++v) n += live(v) ? 1 : 0;
+    return n;
+}
+
+bool sdl_audio::mixer_paused(const std::string& sound) const {
+    const auto vs = voices(sound);
+    return std::any_of(vs.begin(), vs.end(), [](int v) {
+        return v == music_voice ? Mix_PausedMusic() != 0 : Mix_Paused(v) != 0;
+    });
+}
+
+bool sdl_audio::streaming(const std::string& sound) const {
+    return live(music_voice) && stream_.sound == sound;
+}
+
+double sdl_audio::gain(const std::string& sound) const {
+    const auto vs = voices(sound);
+    return vs.empty() ? 0 : at(vs.front()).gain;
 }
 
 }  // namespace pikuro::sdl

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -11,12 +13,25 @@
 
 namespace pikuro::sdl {
 
-// Sounds through SDL_mixer, one mixer channel per playing instance. Sounds load on first
-// use; sounds that are not playing are let go once more than a few are held.
+// Sounds through SDL_mixer. A sound played once is decoded into memory and given one mixer
+// channel per instance; sounds load on first use, and those not playing are let go once more
+// than a few are held. A looped sound (the menu music) is streamed from its file instead, so
+// starting it costs no decoding of the whole piece.
+//
+// The class opens the audio device itself. Without a device the game plays on silent: this
+// is said once in the log, and every call is then a no-op.
+//
+// The game's pauses and the app's trips to the background are kept apart: suspend() pauses
+// the mixer, wake() resumes only what the game had playing, and what the game does in
+// between (pauses, resumes, new sounds) takes effect on waking.
 class sdl_audio : public audio {
 public:
+    static constexpr int channel_count = 16;
+
     explicit sdl_audio(const manifest& assets);
     ~sdl_audio() override;
+    sdl_audio(const sdl_audio&) = delete;
+    sdl_audio& operator=(const sdl_audio&) = delete;
 
     void play(const std::string& sound, bool loop, double gain) override;
     void stop(const std::string& sound) override;
@@ -30,29 +45,66 @@ public:
     void fade_gain(const std::string& sound, double gain, int ms) override;
 
     // Moves running gain fades on; called every frame with the time in milliseconds.
-    void update(Uint64 now_ms);
-    // The app went to the background or came back.
-    void suspend() { Mix_Pause(-1); }
-    void wake() { Mix_Resume(-1); }
+    void update(std::uint64_t now_ms);
+    // The app went to the background or its window was minimised; the app came back. A second
+    // suspend() before wake() changes nothing.
+    void suspend();
+    void wake();
+
+    // False when no audio device could be opened.
+    bool has_sound() const { return open_; }
+    // Channels and the music stream that hold a playing or paused instance.
+    int voices_in_use() const;
+    // True when an instance of the sound stands still in the mixer, by the game's pause or
+    // by a suspension.
+    bool mixer_paused(const std::string& sound) const;
+    // True when the sound plays from the music stream.
+    bool streaming(const std::string& sound) const;
+    // The gain of the sound's first instance (0 when it is not playing).
+    double gain(const std::string& sound) const;
 
 private:
+    // A voice is a mixer channel, or `music_voice` for the stream.
+    static constexpr int music_voice = -1;
+    struct voice {
+        std::string sound;
+        double gain = 1;
+        bool paused = false;        // by the game
+        std::uint64_t started = 0;  // when it was started, on the order clock
+        std::uint64_t paused_at = 0;
+    };
     struct fade {
         double from, to;
-        Uint64 start;
+        std::uint64_t start;
         int ms;
     };
+
     Mix_Chunk* chunk(const std::string& sound);
-    std::vector<int> channels(const std::string& sound) const;
-    void set_gain(int channel, double gain);
+    bool start_stream(const std::string& sound, double gain);
+    int take_channel();
     void trim_cache();
+    bool live(int v) const;
+    voice& at(int v) { return v == music_voice ? stream_ : channels_[static_cast<std::size_t>(v)]; }
+    const voice& at(int v) const {
+        return v == music_voice ? stream_ : channels_[static_cast<std::size_t>(v)];
+    }
+    std::vector<int> voices(const std::string& sound) const;
+    void set_gain(int v, double gain);
+    void halt(int v);
+    void mixer_pause(int v);
+    void mixer_resume(int v);
+    void report_missing(const std::string& sound);
 
     const manifest& assets_;
+    bool open_ = false, suspended_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
-    std::vector<std::string> channel_sound_;  // which sound each channel was last given
-    std::vector<double> channel_gain_;
+    std::array<voice, channel_count> channels_;
+    voice stream_;
+    Mix_Music* music_ = nullptr;
+    std::string music_loaded_;  // the sound music_ was loaded from
     std::map<int, fade> fades_;
     std::set<std::string> reported_;
-    Uint64 now_ = 0;
+    std::uint64_t now_ = 0, suspended_at_ = 0, order_ = 0;
 };
 
 }  // namespace pikuro::sdl

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "sdl/log_capture.hpp"
+#include "sdl/wav_files.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// Question sound number i of the fixture: "q0", "q1", ...
+std::string q(int i) {
+    std::string name(1, 'q');
+    name += std::to_string(i);
+    return name;
+}
+
+// The mixer on SDL's dummy driver, with `count` short question sounds "q0" ... and a looped
+// music "snd_musica", all small WAV files written to a temporary folder.
+struct mixer_on_dummy {
+    wav_folder folder;
+    manifest assets;
+    explicit mixer_on_dummy(int count = 2) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> names{"snd_musica"};
+        for (int i = 0; i < count; ++i) names.push_back(q(i));
+        assets = folder.sounds(names);
+    }
+};
+
+// What the menu does to the sounds on each entry (see main_menu): everything is paused and
+// only the music goes on.
+void enter_menu(audio& a) {
+    a.pause_all();
+    if (a.is_paused("snd_musica")) a.resume("snd_musica");
+    else if (!a.is_playing("snd_musica")) {
+        a.stop_all();
+        a.play("snd_musica", true, 0);
+        a.fade_gain("snd_musica", 0.8, 2000);
+    }
+}
+
+// A question left while its sound plays: the question pauses the music and plays its sound,
+// the back key leads to the menu.
+void leave_question_while_it_plays(audio& a, const std::string& sound) {
+    if (a.is_playing("snd_musica")) a.pause("snd_musica");
+    a.play(sound, false, 1);
+    enter_menu(a);
+}
+
+TEST(SdlAudio, ThirtyQuestionsLeftWhilePlayingNeverSilenceTheNextOne) {
+    mixer_on_dummy m(31);
+    sdl_audio a(m.assets);
+    ASSERT_TRUE(a.has_sound());
+    enter_menu(a);
+    for (int road = 0; road < 30; ++road) {
+        leave_question_while_it_plays(a, q(road));
+        EXPECT_LE(a.voices_in_use(), sdl_audio::channel_count + 1) << "road " << road;
+    }
+    // The next question's sound still starts, and the music still plays.
+    if (a.is_playing("snd_musica")) a.pause("snd_musica");
+    a.play("q30", false, 1);
+    EXPECT_TRUE(a.is_playing("q30"));
+    EXPECT_FALSE(a.is_paused("q30"));
+    enter_menu(a);
+    EXPECT_TRUE(a.is_playing("snd_musica"));
+    EXPECT_FALSE(a.is_paused("snd_musica"));
+}
+
+TEST(SdlAudio, ASoundPlayedAfreshLetsGoOfItsPausedInstances) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    for (int i = 0; i < 5; ++i) leave_question_while_it_plays(a, "q0");
+    // The music and one instance of the question's sound, which the menu left paused.
+    EXPECT_EQ(a.voices_in_use(), 2);
+    EXPECT_TRUE(a.is_paused("q0"));
+}
+
+TEST(SdlAudio, APlayThatFindsNoFreeChannelTakesTheOldestPausedOne) {
+    mixer_on_dummy m(sdl_audio::channel_count + 1);
+    sdl_audio a(m.assets);
+    for (int i = 0; i < sdl_audio::channel_count; ++i) {
+        a.play(q(i), false, 1);
+        a.pause(q(i));
+    }
+    a.resume("q0");  // playing again: not a candidate
+    const std::string last = q(sdl_audio::channel_count);
+    a.play(last, false, 1);
+    EXPECT_TRUE(a.is_playing(last));
+    EXPECT_TRUE(a.is_playing("q0"));
+    EXPECT_FALSE(a.is_playing("q1"));  // the oldest paused one gave its channel
+    EXPECT_TRUE(a.is_playing("q2"));
+}
+
+// What the app's trip to the background (or a minimised window) leaves behind.
+struct suspend_case {
+    const char* what;
+    bool music_paused, sound_paused;
+};
+void PrintTo(const suspend_case& c, std::ostream* os) { *os << c.what; }
+
+class SdlAudioSuspend : public ::testing::TestWithParam<suspend_case> {};
+
+TEST_P(SdlAudioSuspend, WakingResumesOnlyWhatWasPlaying) {
+    const auto c = GetParam();
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    a.play("snd_musica", true, 0.8);
+    a.play("q0", false, 1);
+    if (c.music_paused) a.pause("snd_musica");
+    if (c.sound_paused) a.pause("q0");
+
+    a.suspend();
+    EXPECT_TRUE(a.mixer_paused("snd_musica"));
+    EXPECT_TRUE(a.mixer_paused("q0"));
+    // The game's own view does not change while the app is away.
+    EXPECT_EQ(a.is_paused("snd_musica"), c.music_paused);
+    EXPECT_EQ(a.is_paused("q0"), c.sound_paused);
+    a.suspend();  // a minimised window that then goes to the background: still one suspension
+
+    a.wake();
+    EXPECT_EQ(a.mixer_paused("snd_musica"), c.music_paused);
+    EXPECT_EQ(a.mixer_paused("q0"), c.sound_paused);
+    EXPECT_EQ(a.is_paused("snd_musica"), c.music_paused);
+    EXPECT_EQ(a.is_paused("q0"), c.sound_paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SdlAudioSuspend,
+                         ::testing::Values(suspend_case{"both_playing", false, false},
+                                           suspend_case{"music_paused", true, false},
+                                           suspend_case{"sound_paused", false, true},
+                                           suspend_case{"both_paused", true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SdlAudio, WhatTheGameDoesWhileAwayTakesEffectOnWaking) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    a.play("snd_musica", true, 0.8);
+    a.pause("snd_musica");
+    a.suspend();
+    a.resume("snd_musica");    // the menu came up while the window was minimised
+    a.play("q0", false, 1);    // and a question's sound was due
+    EXPECT_TRUE(a.mixer_paused("snd_musica"));
+    EXPECT_TRUE(a.mixer_paused("q0"));
+    EXPECT_FALSE(a.is_paused("q0"));
+    a.wake();
+    EXPECT_FALSE(a.mixer_paused("snd_musica"));
+    EXPECT_FALSE(a.mixer_paused("q0"));
+}
+
+TEST(SdlAudio, TheMusicIsStreamedNotDecodedWhole) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    a.play("snd_musica", true, 0);
+    EXPECT_TRUE(a.streaming("snd_musica"));
+    EXPECT_FALSE(a.streaming("q0"));
+    a.fade_gain("snd_musica", 0.8, 100);
+    a.update(50);
+    a.update(200);
+    EXPECT_DOUBLE_EQ(a.gain("snd_musica"), 0.8);
+    a.pause_all();
+    EXPECT_TRUE(a.is_paused("snd_musica"));
+    a.resume_all();
+    EXPECT_FALSE(a.is_paused("snd_musica"));
+    a.stop("snd_musica");
+    EXPECT_FALSE(a.is_playing("snd_musica"));
+}
+
+TEST(SdlAudio, WithoutADeviceTheGamePlaysOnSilentAndSaysSoOnce) {
+    wav_folder folder;
+    const auto assets = folder.sounds({"snd_musica", "q0", "q1"});
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    log_capture log;
+    {
+        sdl_audio a(assets);
+        EXPECT_FALSE(a.has_sound());
+        for (const char* s : {"snd_musica", "q0", "q1", "q0"}) a.play(s, false, 1);
+        a.pause_all();
+        a.suspend();
+        a.wake();
+        EXPECT_FALSE(a.is_playing("q0"));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(log.lines.size(), 1u) << (log.lines.empty() ? "" : log.lines[1]);
+    EXPECT_NE(log.lines[0].find("without sound"), std::string::npos) << log.lines[0];
+}
+
+}  // namespace
+}  // namespace pikuro::sdl
