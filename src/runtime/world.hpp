@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/input.hpp"
 #include "platform/platform.hpp"
 #include "platform/service_event.hpp"
 #include "runtime/element.hpp"
@@ -34,7 +35,7 @@ struct screen_def {
 //   7. end of frame: removed elements go, a requested change of screen takes effect.
 // An element created during a frame joins from the next phase that has not started yet.
 // A frozen element takes part in nothing and is not found by find/exists/all.
-class world : public event_sink {
+class world : public event_sink, public input_target {
 public:
     world(platform& services, const manifest& assets, std::uint64_t seed);
     ~world() override;
@@ -99,10 +100,10 @@ public:
     void set_background(const std::string& name) { background_ = name; }
 
     // Input from the platform, in virtual-screen coordinates, queued for the next frame.
-    void press(double x, double y);
-    void release(double x, double y);
-    void move(double x, double y);
-    void back();
+    void press(double x, double y) override;
+    void release(double x, double y) override;
+    void move(double x, double y) override;
+    void back() override;
     // The pointer's last known position (as of the input handled so far).
     double pointer_x() const { return pointer_x_; }
     double pointer_y() const { return pointer_y_; }

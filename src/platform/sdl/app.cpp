@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/sdl/asset_files.hpp"
@@ -23,80 +24,91 @@ std::filesystem::path save_folder(const std::string& given) {
     SDL_free(pref);
     return folder;
 }
+
+// SDL's stand-in video drivers draw nowhere; they are fine only when asked for by name.
+bool invisible_video_driver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-app::app(app_options options) : options_(std::move(options)) {
+// The first file of the manifest that cannot be opened, or "" when all can.
+std::string first_unreadable(const manifest& m) {
+    auto readable = [](const std::string& file) {
+        SDL_RWops* rw = open_asset(file);
+        if (rw) SDL_RWclose(rw);
+        return rw != nullptr;
+    };
+    for (const auto& [name, s] : m.sprites())
+        if (!readable(s.file)) return s.file;
+    for (const auto& [name, file] : m.sounds())
+        if (!readable(file)) return file;
+    for (const auto& [name, f] : m.fonts())
+        if (!readable(f.file)) return f.file;
+    return {};
+}
+}  // namespace
+
+app::app(app_options options, std::unique_ptr<phone_services> services)
+    : options_(std::move(options)), phone_(std::move(services)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        SDL_Log("SDL could not start: %s", SDL_GetError());
+    const bool windowed = options_.offscreen_scale <= 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        fail(windowed ? std::string("no display to open the game's window on (") + SDL_GetError() +
+                            "); is DISPLAY or WAYLAND_DISPLAY set?"
+                      : std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
+    if (windowed && invisible_video_driver()) {
+        fail(std::string("no display to open the game's window on (only SDL's \"") +
+             SDL_GetCurrentVideoDriver() + "\" driver started); is DISPLAY or WAYLAND_DISPLAY set?");
+        return;
+    }
+    // Without sound the game still plays.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     ttf_open_ = TTF_Init() == 0;
     mixer_open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!mixer_open_) SDL_Log("no sound: %s", Mix_GetError());
     Mix_Init(MIX_INIT_OGG);
 
-#ifdef PIKURO_ASSETS_DIR
-    if (!SDL_getenv("PIKURO_ASSETS")) set_asset_root(PIKURO_ASSETS_DIR);
-#endif
-    if (const char* dir = SDL_getenv("PIKURO_ASSETS")) set_asset_root(dir);
+    set_asset_root(options_.assets_folder);
+    const std::string where = options_.assets_folder.empty() ? "the package" : options_.assets_folder;
+    const std::string hint = options_.assets_hint.empty() ? "" : "; " + options_.assets_hint;
     auto text = read_asset_text("manifest.txt");
     if (!text) {
-        SDL_Log("the asset manifest could not be read");
+        fail("the game's assets could not be read: no readable manifest.txt in " + where + hint);
         return;
     }
     assets_ = manifest::parse(*text);
-
-    double density = 1;
-    if (options_.offscreen_scale > 0) {
-        const int w = static_cast<int>(virtual_width * options_.offscreen_scale);
-        const int h = static_cast<int>(virtual_height * options_.offscreen_scale);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        density = options_.offscreen_scale;
-    } else {
-        SDL_Rect usable{0, 0, 600, 1080};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        // The tallest window of the virtual screen's shape that fits the desktop.
-        const double s = std::min(usable.w / virtual_width, (usable.h - 48) / virtual_height);
-        window_ = SDL_CreateWindow("Pikuro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(virtual_width * s), static_cast<int>(virtual_height * s),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        int ow = 0, oh = 0;
-        if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        density = std::max(1.0, std::min(ow / virtual_width, oh / virtual_height));
-    }
-    if (!renderer_) {
-        SDL_Log("no renderer: %s", SDL_GetError());
+    if (const std::string missing = first_unreadable(assets_); !missing.empty()) {
+        fail("the game's assets in " + where + " are incomplete: " + missing + " cannot be read" + hint);
         return;
     }
+    if (!open_output()) return;
     // The virtual screen fitted to the output with borders; drawn straight to it.
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width), static_cast<int>(virtual_height));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density);
+    canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density_);
     audio_ = std::make_unique<sdl_audio>(assets_);
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder));
     device_ = std::make_unique<sdl_device>(options_.language);
     device_->on_display_mode = [this] {
         if (window_ && options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     };
-    ads_ = std::make_unique<sim::sim_ads>();
-    review_ = std::make_unique<sim::sim_review>();
-    services_ = std::make_unique<platform>(platform{*canvas_, *audio_, *files_, *device_, *ads_, *review_, log_});
+    log_.verbose = options_.verbose;
+    services_ = std::make_unique<platform>(
+        platform{*canvas_, *audio_, *files_, *device_, phone_->ad_service(), phone_->reviews(), log_});
     const std::uint64_t seed = options_.seed
         ? options_.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<game_world>(*services_, assets_, seed);
-    ads_->connect(*world_);
-    review_->connect(*world_);
-    canvas_->overlay = [this](canvas& c) { ads_->draw(c); };
+    phone_->connect(*world_);
+    canvas_->overlay = [this](canvas& c) { phone_->draw_over(c); };
     world_->start(screens::carga);
     ok_ = true;
 }
@@ -104,6 +116,7 @@ app::app(app_options options) : options_(std::move(options)) {
 app::~app() {
     world_.reset();
     services_.reset();
+    phone_.reset();
     canvas_.reset();
     audio_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -116,81 +129,135 @@ app::~app() {
     SDL_Quit();
 }
 
+bool app::fail(std::string why) {
+    failure_ = std::move(why);
+    return false;
+}
+
+// The window (or the offscreen surface) and its renderer.
+bool app::open_output() {
+    if (options_.offscreen_scale > 0) {
+        const int w = static_cast<int>(virtual_width * options_.offscreen_scale);
+        const int h = static_cast<int>(virtual_height * options_.offscreen_scale);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        density_ = options_.offscreen_scale;
+    } else {
+        SDL_Rect usable{0, 0, 600, 1080};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        // The tallest window of the virtual screen's shape that fits the desktop.
+        const double s = std::min(usable.w / virtual_width, (usable.h - 48) / virtual_height);
+        window_ = SDL_CreateWindow("Pikuro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(virtual_width * s), static_cast<int>(virtual_height * s),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        int ow = 0, oh = 0;
+        if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        density_ = std::max(1.0, std::min(ow / virtual_width, oh / virtual_height));
+    }
+    if (!renderer_) return fail(std::string("nothing to draw with: ") + SDL_GetError());
+    return true;
+}
+
 void app::toggle_fullscreen() {
     if (!window_) return;
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+input_target& app::input() {
+    if (input_target* taker = phone_->capture()) return *taker;
+    return *world_;
+}
+
+void app::went_away() {
+    if (away_) return;
+    away_ = true;
+    audio_->suspend();
+}
+
+void app::came_back() {
+    if (!away_) return;
+    away_ = false;
+    audio_->wake();
+    canvas_->invalidate();
+}
+
 void app::handle(const SDL_Event& e) {
-    auto& w = *world_;
-    // While the stand-in's interstitial covers the game, it takes all input.
-    const bool ad = ads_->covering();
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ad ? ads_->press(e.button.x, e.button.y) : w.press(e.button.x, e.button.y);
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ad ? ads_->release(e.button.x, e.button.y) : w.release(e.button.x, e.button.y);
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN) input().press(e.button.x, e.button.y);
+            else input().release(e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                ad ? ads_->move(e.motion.x, e.motion.y) : w.move(e.motion.x, e.motion.y);
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input().move(e.motion.x, e.motion.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             // With a logical size set, SDL gives finger positions as fractions of it.
             const double vx = e.tfinger.x * virtual_width, vy = e.tfinger.y * virtual_height;
-            if (e.type == SDL_FINGERDOWN) ad ? ads_->press(vx, vy) : w.press(vx, vy);
-            else if (e.type == SDL_FINGERUP) ad ? ads_->release(vx, vy) : w.release(vx, vy);
-            else ad ? ads_->move(vx, vy) : w.move(vx, vy);
+            if (e.type == SDL_FINGERDOWN) input().press(vx, vy);
+            else if (e.type == SDL_FINGERUP) input().release(vx, vy);
+            else input().move(vx, vy);
             break;
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
-                ad ? ads_->back() : w.back();
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) input().back();
             if (e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                canvas_->invalidate();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    canvas_->invalidate();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    went_away();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    came_back();
+                    break;
+                default:
+                    break;
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            audio_->suspend();
+            went_away();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            audio_->wake();
-            canvas_->invalidate();
+            came_back();
             break;
         default:
             break;
     }
 }
 
-void app::step() {
+bool app::step() {
+    if (quit_) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     audio_->update(SDL_GetTicks64());
+    ++frames_;
     // The stand-ins answer after real delays; offscreen (screenshots) frames run as fast as
     // they can, so there time is counted by frames, and pictures come out the same each run.
-    const std::uint64_t now = surface_ ? ++offscreen_frames_ * frame_ms_times_3 / 3 : SDL_GetTicks64();
-    ads_->poll(now);
-    review_->poll(now);
+    phone_->poll(surface_ ? frames_ * frame_ms_times_3 / 3 : SDL_GetTicks64());
     world_->frame();
-    if (world_->ended()) quit_ = true;
+    if (world_->ended() || (options_.frame_limit && frames_ >= options_.frame_limit)) quit_ = true;
+    return !quit_;
 }
 
 void app::run() {
     Uint64 start = SDL_GetTicks64(), frames = 0;
-    while (!quit_) {
-        step();
+    while (step()) {
         ++frames;
         // Frame n is due at start + n * 33.3 ms; fall back in step if far behind.
         const Uint64 due = start + frames * frame_ms_times_3 / 3;

@@ -6,11 +6,11 @@
 #include <SDL.h>
 
 #include "platform/file_storage.hpp"
+#include "platform/phone_services.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_device.hpp"
-#include "platform/sim/sim_ads.hpp"
 #include "runtime/manifest.hpp"
 #include "shell/game_world.hpp"
 
@@ -19,53 +19,69 @@ namespace pikuro::sdl {
 struct app_options {
     // Draw into an offscreen surface of this many pixels per virtual pixel instead of a window.
     double offscreen_scale = 0;
+    std::string assets_folder;      // where the assets are ("" on the phone: the package's)
+    std::string assets_hint;        // what to do when they are missing, ends that message
     std::string save_folder;        // default: SDL_GetPrefPath
     std::string language;           // default: the system's
     std::uint64_t seed = 0;         // default: from the clock
     bool fullscreen = false;        // desktop: a window fitted to the screen unless asked
+    bool verbose = false;           // the game's debug log goes to the terminal
+    std::uint64_t frame_limit = 0;  // ends the run after this many frames (0: no limit)
 };
 
-// The real game on SDL: window (or offscreen surface), renderer, mixer, files, the
-// desktop stand-ins for phone services, and the frame loop at 30 frames a second.
+// The real game on SDL: window (or offscreen surface), renderer, mixer, files and device,
+// with the phone services that the platform's composition root hands it. One call of step()
+// is one frame; run() is the desktop's loop around it at 30 frames a second.
 class app {
 public:
-    explicit app(app_options options);
+    app(app_options options, std::unique_ptr<phone_services> services);
     ~app();
     app(const app&) = delete;
     app& operator=(const app&) = delete;
 
-    // False when SDL or the assets could not be set up (the reason is logged).
+    // False when SDL, the window or the assets could not be set up; failure() says why.
     bool ok() const { return ok_; }
-    // Runs until the game ends or the window is closed.
+    // One line for the player: what is missing and what to do about it.
+    const std::string& failure() const { return failure_; }
+    // Handles pending window and input events, then runs one frame. False once the game
+    // has ended (the window closed, the game ended itself or the frame limit was reached).
+    bool step();
+    // Calls step() at 30 frames a second until it returns false.
     void run();
-    // Handles pending window and input events, then runs one frame.
-    void step();
     bool quit() const { return quit_; }
     game_world& game() { return *world_; }
+    // Where input goes: whatever takes all input just now (a full-screen ad), or the game.
+    input_target& input();
     // Writes the offscreen picture to a PNG file.
     bool save_png(const std::string& path);
 
 private:
+    bool open_output();
     void handle(const SDL_Event& e);
     void toggle_fullscreen();
+    // The window was hidden (minimised, or the app sent to the background) or shown again.
+    void went_away();
+    void came_back();
+    bool fail(std::string why);
 
     app_options options_;
-    bool ok_ = false, quit_ = false;
+    std::unique_ptr<phone_services> phone_;
+    bool ok_ = false, quit_ = false, away_ = false;
+    std::string failure_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    double density_ = 1;
     manifest assets_;
     std::unique_ptr<sdl_canvas> canvas_;
     std::unique_ptr<sdl_audio> audio_;
     std::unique_ptr<file_storage> files_;
     std::unique_ptr<sdl_device> device_;
-    std::unique_ptr<sim::sim_ads> ads_;
-    std::unique_ptr<sim::sim_review> review_;
     sdl_log log_;
     std::unique_ptr<platform> services_;
     std::unique_ptr<game_world> world_;
     bool mixer_open_ = false, ttf_open_ = false;
-    std::uint64_t offscreen_frames_ = 0;  // the stand-ins' clock when drawing offscreen
+    std::uint64_t frames_ = 0;  // frames run; offscreen, also the services' clock
 };
 
 }  // namespace pikuro::sdl

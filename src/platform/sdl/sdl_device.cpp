@@ -58,6 +58,8 @@ void sdl_device::set_display_mode() {
     if (on_display_mode) on_display_mode();
 }
 
-void sdl_log::line(const std::string& text) { SDL_Log("%s", text.c_str()); }
+void sdl_log::line(const std::string& text) {
+    if (verbose) SDL_Log("%s", text.c_str());
+}
 
 }  // namespace pikuro::sdl

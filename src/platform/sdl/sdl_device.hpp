@@ -26,9 +26,10 @@ private:
     std::string language_, id_;
 };
 
-// The debug log on SDL's log output.
+// The debug log on SDL's log output, when asked for (quiet by default).
 class sdl_log : public debug_log {
 public:
+    bool verbose = false;
     void line(const std::string& text) override;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/ads.hpp"
 #include "platform/canvas.hpp"
+#include "platform/input.hpp"
 #include "platform/sim/answers.hpp"
 #include "platform/sim/sim_review.hpp"
 
@@ -13,7 +14,7 @@ namespace pikuro::sim {
 // banner is a strip over the bottom of the game, the interstitial a full-screen panel that
 // the player closes with its big close button (or the back key); while the panel is up it
 // takes all input.
-class sim_ads : public ads {
+class sim_ads : public ads, public input_target {
 public:
     // Where the answers go (the game's world), once it exists.
     void connect(event_sink& sink) { answers_.connect(sink); }
@@ -22,13 +23,13 @@ public:
     // Draws the banner and the interstitial over the game's frame (the canvas overlay).
     void draw(canvas& c) const;
 
-    // True while the interstitial covers the game: the app then sends input here instead.
+    // True while the interstitial covers the game: input then comes here instead.
     bool covering() const { return showing_; }
     // Input in virtual-screen coordinates, while covering.
-    void press(double x, double y);
-    void release(double x, double y);
-    void move(double, double) {}
-    void back() { close_interstitial(); }
+    void press(double x, double y) override;
+    void release(double x, double y) override;
+    void move(double, double) override {}
+    void back() override { close_interstitial(); }
 
     void set_test_device_mode() override {}
     void set_child_directed(bool) override {}

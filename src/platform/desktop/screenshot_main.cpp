@@ -1,10 +1,12 @@
 // Screenshots of the real game: the SDL renderer on an offscreen surface (software),
 // a scripted road through the game, PNG files out.
 //
-//   pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] ACTION...
+//   pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] [--demo-services] ACTION...
 //   ACTION: shot F FILE.png | tap F X Y | press F X Y | release F X Y | move F X Y | back F
 // F is a frame number counted from the start of the run; the game runs to the last frame
-// named. Actions of frame F are queued before frame F runs.
+// named. Actions of frame F are queued before frame F runs. Without --demo-services the
+// pictures are the desktop game's, without ads; with it, the stand-ins' banner and
+// interstitial show where the phone's would.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
 
 namespace {
@@ -22,7 +25,7 @@ struct action {
 };
 
 int usage() {
-    SDL_Log("usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] "
+    SDL_Log("usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] [--demo-services] "
             "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F ...");
     return 2;
 }
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     pikuro::sdl::app_options options;
     options.offscreen_scale = 1;
     options.seed = 1;
+    bool demo = false;
     std::multimap<long, action> script;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
         else if (a == "--seed" && need(1)) options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
         else if (a == "--save" && need(1)) options.save_folder = args[++i];
         else if (a == "--scale" && need(1)) options.offscreen_scale = std::atof(args[++i].c_str());
+        else if (a == "--demo-services") demo = true;
         else if (a == "shot" && need(2)) {
             const long f = std::atol(args[i + 1].c_str());
             script.insert({f, {"shot", args[i + 2]}});
@@ -63,14 +68,19 @@ int main(int argc, char** argv) {
         char tmpl[] = "/tmp/pikuro-shot-XXXXXX";
         if (char* dir = mkdtemp(tmpl)) options.save_folder = dir;
     }
-    pikuro::sdl::app game(options);
-    if (!game.ok()) return 1;
+    options.assets_folder = pikuro::desktop::assets_folder();
+    options.assets_hint = pikuro::desktop::assets_hint();
+    pikuro::sdl::app game(options, pikuro::desktop::desktop_services(demo));
+    if (!game.ok()) {
+        SDL_Log("%s", game.failure().c_str());
+        return 1;
+    }
     const long last = script.rbegin()->first;
     int failures = 0;
     for (long frame = 1; frame <= last && !game.quit(); ++frame) {
         auto [from, to] = script.equal_range(frame);
-        auto& w = game.game();
         for (auto it = from; it != to; ++it) {
+            auto& w = game.input();
             const auto& act = it->second;
             if (act.kind == "tap") w.press(act.x, act.y), w.release(act.x, act.y);
             else if (act.kind == "press") w.press(act.x, act.y);

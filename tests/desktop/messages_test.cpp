@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/desktop_services.hpp"
+#include "platform/sdl/app.hpp"
+#include "support/test_game.hpp"
+
+namespace pikuro::desktop {
+namespace {
+
+// Sets an environment variable for the life of the object, then puts it back.
+struct scoped_env {
+    std::string name;
+    std::string old;
+    bool had;
+    scoped_env(std::string n, const char* value) : name(std::move(n)) {
+        const char* v = std::getenv(name.c_str());
+        had = v != nullptr;
+        if (had) old = v;
+        if (value) ::setenv(name.c_str(), value, 1);
+        else ::unsetenv(name.c_str());
+    }
+    ~scoped_env() {
+        if (had) ::setenv(name.c_str(), old.c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+};
+
+// The one line that the game gives when it cannot start, for each cause.
+TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
+    testing::temp_folder scratch;
+    namespace fs = std::filesystem;
+    const fs::path empty = scratch.path / "empty", incomplete = scratch.path / "incomplete";
+    fs::create_directories(empty);
+    fs::create_directories(incomplete);
+    std::ofstream(incomplete / "manifest.txt") << "sound snd_musica sounds/gone.ogg\n";
+
+    struct row {
+        std::string name;
+        bool window;
+        std::string assets;
+        std::vector<std::pair<std::string, const char*>> env;
+        std::string expected;
+    };
+    const std::vector<row> rows = {
+        {"no display", true, PIKURO_ASSETS_DIR,
+         {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}},
+         "no display to open the game's window on"},
+        {"no assets folder", false, (scratch.path / "nowhere").string(), {},
+         "the game's assets could not be read: no readable manifest.txt in " + (scratch.path / "nowhere").string() +
+             "; set PIKURO_ASSETS to the folder that holds them"},
+        {"no manifest", false, empty.string(), {},
+         "the game's assets could not be read: no readable manifest.txt in " + empty.string()},
+        {"a missing file", false, incomplete.string(), {},
+         "the game's assets in " + incomplete.string() + " are incomplete: sounds/gone.ogg cannot be read; set " +
+             "PIKURO_ASSETS"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::unique_ptr<scoped_env>> env;
+        for (const auto& [name, value] : r.env) env.push_back(std::make_unique<scoped_env>(name, value));
+        sdl::app_options options;
+        options.offscreen_scale = r.window ? 0 : 1;
+        options.assets_folder = r.assets;
+        options.assets_hint = assets_hint();
+        options.save_folder = scratch.path.string();
+        sdl::app game(options, desktop_services(false));
+        EXPECT_FALSE(game.ok()) << r.name;
+        EXPECT_EQ(game.failure().rfind(r.expected, 0), 0u) << r.name << ": " << game.failure();
+        EXPECT_EQ(game.failure().find('\n'), std::string::npos) << r.name;
+    }
+}
+
+TEST(StartUpMessages, AWindowOnADriverAskedForByNameIsFine) {
+    testing::temp_folder scratch;
+    scoped_env video("SDL_VIDEODRIVER", "dummy");
+    sdl::app_options options;
+    options.assets_folder = PIKURO_ASSETS_DIR;
+    options.save_folder = scratch.path.string();
+    options.frame_limit = 3;
+    sdl::app game(options, desktop_services(false));
+    ASSERT_TRUE(game.ok()) << game.failure();
+    game.run();
+    EXPECT_EQ(game.game().frame_number(), 3u);
+}
+
+}  // namespace
+}  // namespace pikuro::desktop
