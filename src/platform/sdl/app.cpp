@@ -1,7 +1,6 @@
 #include "platform/sdl/app.hpp"
 
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -67,13 +66,8 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
              SDL_GetCurrentVideoDriver() + "\" driver started); is DISPLAY or WAYLAND_DISPLAY set?");
         return;
     }
-    // Without sound the game still plays.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     ttf_open_ = TTF_Init() == 0;
-    mixer_open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!mixer_open_) SDL_Log("no sound: %s", Mix_GetError());
-    Mix_Init(MIX_INIT_OGG);
 
     set_asset_root(options_.assets_folder);
     const std::string where = options_.assets_folder.empty() ? "the package" : options_.assets_folder;
@@ -122,8 +116,6 @@ app::~app() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (mixer_open_) Mix_CloseAudio();
-    Mix_Quit();
     if (ttf_open_) TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -80,7 +80,7 @@ private:
     sdl_log log_;
     std::unique_ptr<platform> services_;
     std::unique_ptr<game_world> world_;
-    bool mixer_open_ = false, ttf_open_ = false;
+    bool ttf_open_ = false;
     std::uint64_t frames_ = 0;  // frames run; offscreen, also the services' clock
 };
 
