@@ -25,7 +25,7 @@ TEST(ExitScreen, TheBackKeyOpensItOverTheFrozenMenu) {
     for (int t = 5; t <= 8; ++t) EXPECT_LT(menu->timer(t), 0) << t;
     EXPECT_TRUE(g.shows_text("Try another\napp"));
     EXPECT_TRUE(g.shows_text("Exit"));
-    EXPECT_FALSE(g.shows_text("Piku"));
+    EXPECT_FALSE(g.shows_text("Pikuro"));
     EXPECT_FALSE(g.shows_text("Easy"));  // the level buttons are frozen
     g.run(200);
     EXPECT_TRUE(g.world.all<mininota>().empty());

@@ -79,11 +79,11 @@ struct entry_case {
 };
 
 const entry_case entries[] = {
-    {"Reiniciar Nivel", "Reset Level", 0, 180, reset_colours},
-    {"Sin Anuncios", "Without Ads", 250, 360, blue_set},
-    {"Votanos 5*", "Rate us 5*", 430, 540, pink_set},
-    {"Mas Juegos", "More games", 560, 670, pink_set},
-    {"Compartir App", "Share App", 690, 800, pink_set},
+    {"Reiniciar nivel", "Reset Level", 0, 180, reset_colours},
+    {"Sin anuncios", "Without Ads", 250, 360, blue_set},
+    {"Vótanos", "Rate us", 430, 540, pink_set},
+    {"Más juegos", "More games", 560, 670, pink_set},
+    {"Compartir app", "Share App", 690, 800, pink_set},
 };
 
 TEST(OptionsButton, CarriesTheMenuPictureOnTheMenuAndTheSmallOneElsewhere) {
@@ -105,7 +105,7 @@ TEST(OptionsOverlay, OnTheMenuShowsFourOutlinedEntriesOverTheSecondBackground) {
         o.open_overlay();
         EXPECT_EQ(o.last_ad_call(), "hide_banner");
         EXPECT_EQ(o.g.world.background(), "spr_fondo_menu_2");
-        EXPECT_FALSE(o.g.shows_text("Piku"));  // the title is frozen with the menu
+        EXPECT_FALSE(o.g.shows_text("Pikuro"));  // the title is frozen with the menu
         EXPECT_TRUE(o.g.sprites("spr_menu1").empty());
         EXPECT_TRUE(o.g.sprites("spr_entrada").empty());  // invisible hit areas
         for (const auto& e : entries) {
@@ -188,7 +188,7 @@ TEST(OptionsOverlay, ClosingShowsTheBannerAndOnTheMenuBringsBackItsBackgroundAnd
     EXPECT_EQ(o.last_ad_call(), "show_banner");
     EXPECT_EQ(o.g.world.background(), "spr_fondo_menu");
     o.g.run(1);
-    EXPECT_TRUE(o.g.shows_text("Piku"));
+    EXPECT_TRUE(o.g.shows_text("Pikuro"));
     EXPECT_FALSE(o.g.shows_text("Without Ads"));
     EXPECT_EQ(o.g.sprites("spr_menu1").size(), 1u);
 }

@@ -24,8 +24,8 @@ TEST(RatePrompt, OpensOnTheSixthEntryAndAgainSixEntriesAfterNo) {
     ASSERT_TRUE(g.world.exists<ventana_votame>());
     EXPECT_EQ(g.state().mostrar_ventana_votar, 0);
     EXPECT_EQ(g.world.background(), "spr_fondo_pizarra");
-    EXPECT_TRUE(g.shows_text("If you like it, rate\n5* please. Thanks!!"));
-    EXPECT_FALSE(g.shows_text("Piku"));  // the menu is frozen
+    EXPECT_TRUE(g.shows_text("Would you like\nto rate Pikuro?"));
+    EXPECT_FALSE(g.shows_text("Pikuro"));  // the menu is frozen
     EXPECT_FALSE(g.world.exists<main_menu>());
 
     g.tap(no_x, buttons_y);

@@ -103,8 +103,8 @@ TEST(ResetWindow, DrawsItsBoxLinesMessageAndButtons) {
         r.g.device.language_code = language;
         r.open_window();
         const bool es = language == "es";
-        const std::string message = es ? "¿Quiere reiniciar\neste nivel?" : "Do you want to\nrestart this level?";
-        const std::string yes = es ? "Si" : "Yes";
+        const std::string message = es ? "¿Quieres reiniciar\neste nivel?" : "Do you want to\nrestart this level?";
+        const std::string yes = es ? "Sí" : "Yes";
 
         const auto boxes = draws_of<round_rect_cmd>(r.g);
         ASSERT_EQ(boxes.size(), 1u);

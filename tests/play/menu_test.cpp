@@ -62,7 +62,7 @@ TEST(MainMenu, ALaterEntryResumesTheMusicAndLeavesOtherSoundsPaused) {
     EXPECT_EQ(banners(g), 2);
 }
 
-TEST(MainMenu, DrawsTheTitleOnTwoLines) {
+TEST(MainMenu, DrawsTheGamesNameWholeOnTheFirstTitleLine) {
     play_game g;
     g.to_menu();
     auto faces = [&](const std::string& s) {
@@ -71,8 +71,9 @@ TEST(MainMenu, DrawsTheTitleOnTwoLines) {
             if (t.text == s && t.font == "fnt_titulos" && t.colors[0] == blue_set.top) ++n;
         return n;
     };
-    EXPECT_EQ(faces("Piku"), 1);
-    EXPECT_EQ(faces("ro"), 1);
+    EXPECT_EQ(faces("Pikuro"), 1);
+    for (const auto& t : g.texts())  // nothing on the second line
+        EXPECT_FALSE(t.font == "fnt_titulos" && t.y > 150 && t.y < 175) << t.text;
 }
 
 TEST(LevelButtons, AFreshLevelOpensQuestionOneAndCreatesItsFiles) {
@@ -120,7 +121,7 @@ TEST(LevelButtons, LabelsInBothLanguagesWithTheirOwnColours) {
         const char* lang;
         const char* labels[3];
     };
-    const row rows[] = {{"es", {"Facil", "Medio", "Dificil"}},
+    const row rows[] = {{"es", {"Fácil", "Medio", "Difícil"}},
                         {"en", {"Easy", "Medium", "Hard"}},
                         {"fr", {"Easy", "Medium", "Hard"}}};
     const color outline[3] = {color::hex(0x208028), color::hex(0x014987), color::hex(0x800080)};

@@ -28,7 +28,7 @@ TEST(LevelComplete, ShowsTheCountsWithBothMarksInBothLanguages) {
     };
     const row rows[] = {
         {"es",
-         {"¡Enhorabuena!", "¡Has completado\nel Nivel!", "Juega de nuevo y\nmejora tu puntuación",
+         {"¡Enhorabuena!", "¡Has completado\nel nivel!", "Juega de nuevo y\nmejora tu puntuación",
           "Aciertos: 44", "Fallos: 0"}},
         {"en",
          {"Congratulations!", "You have completed\nthe level!",

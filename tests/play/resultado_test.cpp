@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "play/play_driver.hpp"
@@ -32,9 +33,9 @@ TEST(ResultScreen, TheFirstAnswerOfAFreshLevelIsStoredAndShown) {
         const char *title, *rights, *wrongs;
     };
     const row rows[] = {{"en", true, "Correct!", "Correct: 1", "Wrong: 0"},
-                        {"es", true, "Correcto!", "Aciertos: 1", "Fallos: 0"},
+                        {"es", true, "¡Correcto!", "Aciertos: 1", "Fallos: 0"},
                         {"en", false, "Incorrect!", "Correct: 0", "Wrong: 1"},
-                        {"es", false, "Incorrecto!", "Aciertos: 0", "Fallos: 1"}};
+                        {"es", false, "¡Incorrecto!", "Aciertos: 0", "Fallos: 1"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.title);
         play_game g;
@@ -53,14 +54,46 @@ TEST(ResultScreen, TheFirstAnswerOfAFreshLevelIsStoredAndShown) {
         EXPECT_TRUE(g.shows_text(r.title));
         EXPECT_TRUE(g.shows_text(r.rights));
         EXPECT_TRUE(g.shows_text(r.wrongs));
+        // The tick beside the right answers, or the cross beside the wrong ones and the tick
+        // on the big picture, which is the right one.
         const auto tick = g.sprites("spr_correcto");
         const auto cross = g.sprites("spr_incorrecto");
-        ASSERT_EQ(tick.size(), r.right ? 1u : 0u);
+        ASSERT_EQ(tick.size(), 1u);
         ASSERT_EQ(cross.size(), r.right ? 0u : 1u);
-        const auto& mark = r.right ? tick[0] : cross[0];
-        EXPECT_EQ(std::pair(mark.x, mark.y),
-                  r.right ? std::pair(500.0, 710.0) : std::pair(480.0, 800.0));
+        EXPECT_EQ(std::pair(tick[0].x, tick[0].y),
+                  r.right ? std::pair(500.0, 710.0) : std::pair(420.0, 570.0));
+        if (!r.right) {
+            EXPECT_EQ(std::pair(cross[0].x, cross[0].y), std::pair(480.0, 800.0));
+        }
     }
+}
+
+TEST(ResultScreen, AfterAWrongAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
+    for (const bool right : {false, true})
+        for (const std::string lang : {"en", "es"}) {
+            SCOPED_TRACE(lang + (right ? " right" : " wrong"));
+            play_game g;
+            g.device.language_code = lang;
+            g.to_menu();
+            g.choose(2);
+            g.settle(screens::pregunta);
+            const auto picture = g.correct_picture();
+            g.answer(right);
+            const thing* t = find_thing(std::stoi(picture.substr(std::string("spr_opc").size())));
+            ASSERT_NE(t, nullptr);
+            const std::string name = lang == "es" ? t->name_es : t->name_en;
+            const auto texts = g.texts();
+            const auto at = std::find_if(texts.begin(), texts.end(), [&](const text_cmd& c) { return c.text == name; });
+            if (right) {
+                EXPECT_EQ(at, texts.end());
+                continue;
+            }
+            ASSERT_NE(at, texts.end());
+            EXPECT_EQ(std::pair(at->x, at->y), std::pair(300.0, 672.0));
+            EXPECT_EQ(at->font, "fnt_letras");
+            EXPECT_EQ(at->xscale, 0.8);
+            EXPECT_EQ(at->colors, flat(white));
+        }
 }
 
 TEST(ResultScreen, ReplayingBelowTheFrontierChangesOnlyThatEntry) {

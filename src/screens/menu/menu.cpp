@@ -44,9 +44,11 @@ void main_menu::on_draw(painter& p) {
         draw_exit_title(g(), p);
         return;
     }
-    // The game's name on two lines.
-    draw_outlined(p, 300, 70, "Piku", 1, 1, blue_set);
-    draw_outlined(p, 300, 160, "ro", 1, 1, blue_set);
+    // The title's two lines, 90 pixels apart. The name is short enough to stand whole on the
+    // first: split, its halves read as two words.
+    constexpr const char* title[] = {"Pikuro", ""};
+    for (int line = 0; line < 2; ++line)
+        if (*title[line]) draw_outlined(p, 300, 70 + 90 * line, title[line], 1, 1, blue_set);
 }
 
 void make_menu(world& w) {

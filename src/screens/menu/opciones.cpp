@@ -79,7 +79,7 @@ void entrada_opciones::on_draw(painter& p) {
         draw_shadowed(p, x, y, text, 1.4, colours_, face_offset_);
 }
 
-menu_reset::menu_reset() : entrada_opciones("Reiniciar Nivel", "Reset Level", reset_set, 1) {}
+menu_reset::menu_reset() : entrada_opciones("Reiniciar nivel", "Reset Level", reset_set, 1) {}
 
 void menu_reset::on_create() {
     entrada_opciones::on_create();
@@ -94,11 +94,11 @@ void menu_reset::on_press(double, double) {
     open_reset_window(g());
 }
 
-menu_noads::menu_noads() : entrada_opciones("Sin Anuncios", "Without Ads", blue_set) {}
+menu_noads::menu_noads() : entrada_opciones("Sin anuncios", "Without Ads", blue_set) {}
 
 void menu_noads::on_press(double, double) { open_store_page(sv(), settings::noads_page); }
 
-menu_votar::menu_votar() : entrada_opciones("Votanos 5*", "Rate us 5*", pink_set) {}
+menu_votar::menu_votar() : entrada_opciones("Vótanos", "Rate us", pink_set) {}
 
 void menu_votar::on_create() {
     entrada_opciones::on_create();
@@ -127,11 +127,11 @@ void menu_votar::on_remove() {
     if (w().screen() == screens::menu) w().set_background(spr_fondo_menu);
 }
 
-menu_masapps::menu_masapps() : entrada_opciones("Mas Juegos", "More games", pink_set) {}
+menu_masapps::menu_masapps() : entrada_opciones("Más juegos", "More games", pink_set) {}
 
 void menu_masapps::on_press(double, double) { open_store_page(sv(), settings::developer_page); }
 
-menu_compartir::menu_compartir() : entrada_opciones("Compartir App", "Share App", pink_set) {}
+menu_compartir::menu_compartir() : entrada_opciones("Compartir app", "Share App", pink_set) {}
 
 void menu_compartir::on_press(double, double) { sv().dev.share(share_text(g())); }
 

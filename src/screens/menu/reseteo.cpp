@@ -13,7 +13,7 @@ void ventana_reseteo::on_draw(painter& p) {
     const color grey = color::hex(0x808080);
     p.line(30, 590, 570, 590, 1, grey, 1);
     p.line(300, 590, 300, 690, 1, grey, 1);
-    draw_shadowed(p, x, y - 40, tr("¿Quiere reiniciar\neste nivel?", "Do you want to\nrestart this level?"),
+    draw_shadowed(p, x, y - 40, tr("¿Quieres reiniciar\neste nivel?", "Do you want to\nrestart this level?"),
                   1.2, green_set);
 }
 
@@ -27,7 +27,7 @@ void ventana_reseteo::on_remove() {
     for (auto* b : w().all<btn_no_reset>()) b->remove();
 }
 
-void btn_si_reset::on_draw(painter& p) { draw_shadowed(p, x, y, tr("Si", "Yes"), 1.2, green_set); }
+void btn_si_reset::on_draw(painter& p) { draw_shadowed(p, x, y, tr("Sí", "Yes"), 1.2, green_set); }
 
 void btn_si_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();

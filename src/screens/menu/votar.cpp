@@ -29,9 +29,10 @@ void ventana_votame::on_draw(painter& p) {
     const color grey = color::hex(0x808080);
     p.line(30, 530, 570, 530, 1, grey, 1);
     p.line(300, 530, 300, 630, 1, grey, 1);
-    draw_shadowed(p, x, y - 40,
-                  tr("Si te gusta, vota 5*\npor favor. Gracias!!", "If you like it, rate\n5* please. Thanks!!"),
-                  1.2, blue_set);
+    // A plain question, neither leading nor predicting an opinion: the store's review card
+    // that Yes opens asks for the rating itself.
+    draw_shadowed(p, x, y - 40, tr("¿Quieres valorar\nPikuro?", "Would you like\nto rate Pikuro?"), 1.2,
+                  blue_set);
 }
 
 void ventana_votame::on_remove() {
@@ -48,7 +49,7 @@ void boton_sivota5::on_press(double, double) {
     if (auto* win = w().find<ventana_votame>()) win->remove();
 }
 
-void boton_sivota5::on_draw(painter& p) { draw_shadowed(p, x, y, tr("Si", "Yes"), 1.2, blue_set); }
+void boton_sivota5::on_draw(painter& p) { draw_shadowed(p, x, y, tr("Sí", "Yes"), 1.2, blue_set); }
 
 void boton_novota5::on_press(double, double) {
     if (auto* win = w().find<ventana_votame>()) win->remove();

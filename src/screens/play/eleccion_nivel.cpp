@@ -5,12 +5,12 @@
 
 namespace pikuro {
 
-nivel_facil::nivel_facil() : boton_nivel(1, "spr_btn_facil", "Facil", "Easy", green_set) {}
+nivel_facil::nivel_facil() : boton_nivel(1, "spr_btn_facil", "Fácil", "Easy", green_set) {}
 nivel_medio::nivel_medio()
     : boton_nivel(2, "spr_btn_medio", "Medio", "Medium",
                   {blue_set.top, blue_set.bottom, color::hex(0x014987)}) {}
 nivel_dificil::nivel_dificil()
-    : boton_nivel(3, "spr_btn_dificil", "Dificil", "Hard",
+    : boton_nivel(3, "spr_btn_dificil", "Difícil", "Hard",
                   {pink_set.top, pink_set.bottom, color::hex(0x800080)}) {}
 
 void boton_nivel::on_press(double, double) {

@@ -27,7 +27,7 @@ void main_pantalla_final::on_draw(painter& p) {
     if (options_open(w())) return;
     const auto& s = st();
     draw_plain(p, 300, 110, tr("¡Enhorabuena!", "Congratulations!"), 1.2);
-    draw_plain(p, 300, 280, tr("¡Has completado\nel Nivel!", "You have completed\nthe level!"), 1);
+    draw_plain(p, 300, 280, tr("¡Has completado\nel nivel!", "You have completed\nthe level!"), 1);
     draw_plain(p, 300, 730,
                tr("Juega de nuevo y\nmejora tu puntuación", "Play again and\nimprove your score"),
                0.9);

@@ -15,6 +15,18 @@ void stop_if_playing(audio& a, const std::string& sound) {
     if (!sound.empty() && a.is_playing(sound)) a.stop(sound);
 }
 
+// The listed thing that an option picture ("spr_opc<N>") shows; nullptr for any other name.
+const thing* thing_of(const std::string& picture) {
+    const std::string prefix = "spr_opc";
+    if (picture.rfind(prefix, 0) != 0 || picture.size() == prefix.size()) return nullptr;
+    int n = 0;
+    for (char c : picture.substr(prefix.size())) {
+        if (c < '0' || c > '9' || n > 1000) return nullptr;
+        n = n * 10 + (c - '0');
+    }
+    return find_thing(n);
+}
+
 }  // namespace
 
 void main_resultado::on_create() {
@@ -69,7 +81,7 @@ void main_resultado::on_draw(painter& p) {
     if (options_open(w())) return;
     const auto& s = st();
     const bool right = s.acerto == 1;
-    draw_plain(p, 300, 150, right ? tr("Correcto!", "Correct!") : tr("Incorrecto!", "Incorrect!"),
+    draw_plain(p, 300, 150, right ? tr("¡Correcto!", "Correct!") : tr("¡Incorrecto!", "Incorrect!"),
                1.2);
     draw_plain(p, 300, 700, tr("Aciertos: ", "Correct: ") + std::to_string(s.ganadas), 0.9,
                valign::top);
@@ -85,7 +97,14 @@ void main_resultado::on_screen_left() { stop_if_playing(sv().sound, st().sonido)
 
 void main_resultado::on_back() { fade_to(w(), screens::menu); }
 
-void casilla_result::on_draw(painter& p) { p.sprite(img, 0, x, y, 1.5, 1.5, 0, white, 1); }
+void casilla_result::on_draw(painter& p) {
+    p.sprite(img, 0, x, y, 1.5, 1.5, 0, white, 1);
+    if (st().acerto == 1) return;
+    // After a wrong answer the big picture is the right one, not the one the child chose: it
+    // gets the tick of a right answer, and its name for a grown-up reading along.
+    p.sprite("spr_correcto", 0, x + tick_offset, y + tick_offset);
+    if (const thing* t = thing_of(img)) draw_plain(p, x, y + name_offset, g().spanish() ? t->name_es : t->name_en, 0.8);
+}
 
 void bnt_siguiente::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y); }
 

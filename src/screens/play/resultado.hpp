@@ -24,10 +24,14 @@ private:
     void start_heart_rain();
 };
 
-// The large tile with the correct picture.
+// The large tile with the correct picture; after a wrong answer, a tick on it and the
+// thing's name beneath it.
 class casilla_result : public game_element {
 public:
     std::string img = "spr_opc1";
+    // From the tile's centre: the tick, down and right on the picture; the name, in the gap
+    // between the tile and the counts.
+    static constexpr double tick_offset = 120, name_offset = 222;
     void on_draw(painter& p) override;
 };
 
