@@ -1,6 +1,7 @@
 #include "ads/json.hpp"
 
 #include <cstddef>
+#include <set>
 
 namespace pikuro::json {
 namespace {
@@ -89,11 +90,15 @@ std::string quote(std::string_view text) {
 
 std::string object(const std::map<std::string, std::string>& fields) {
     std::string out = "{";
-    bool first = true;
+    std::set<std::string> written;
     for (const auto& [key, value] : fields) {
-        if (!first) out += ',';
-        first = false;
-        out += quote(key);
+        // Keys that differ only in ill-formed bytes repair to the same text: the later ones
+        // are told apart by a number, so that no key is written twice.
+        std::string quoted = quote(key);
+        for (int n = 2; !written.insert(quoted).second; ++n)
+            quoted = quote(key + " (" + std::to_string(n) + ")");
+        if (written.size() > 1) out += ',';
+        out += quoted;
         out += ':';
         out += quote(value);
     }

@@ -1,16 +1,41 @@
 #include "platform/file_storage.hpp"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 #include <unistd.h>
 
 namespace pikuro {
+namespace {
+std::string errno_text() { return std::strerror(errno); }
+}  // namespace
 
-file_storage::file_storage(std::filesystem::path folder) : folder_(std::move(folder)) {
+file_storage::file_storage(std::filesystem::path folder, debug_log* log)
+    : folder_(std::move(folder)), log_(log) {
+    make_folder();
+}
+
+bool file_storage::make_folder() const {
     std::error_code ec;
+    if (std::filesystem::is_directory(folder_, ec)) return true;
     std::filesystem::create_directories(folder_, ec);
+    if (ec) failed("make the saves folder", "", ec.message());
+    else succeeded("make the saves folder", "");
+    return !ec;
+}
+
+void file_storage::failed(const std::string& what, const std::string& name,
+                          const std::string& reason) const {
+    if (!failing_.insert(what + '\n' + name).second || !log_) return;
+    const std::string file = name.empty() ? folder_.string() : name + " in " + folder_.string();
+    log_->line("could not " + what + " " + file + ": " + reason +
+               (what == "save" ? " (trying again at the next save)" : ""));
+}
+
+void file_storage::succeeded(const std::string& what, const std::string& name) const {
+    failing_.erase(what + '\n' + name);
 }
 
 std::filesystem::path file_storage::path(const std::string& name) const {
@@ -30,19 +55,33 @@ bool file_storage::exists(const std::string& name) const {
 bool file_storage::write(const std::string& name, const std::string& text) {
     const auto target = path(name);
     if (target.empty()) return false;
+    if (!make_folder()) {
+        failed("save", name, "the folder is missing");
+        return false;
+    }
     auto temp = target;
     temp += ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || !commit(temp, target)) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
+    if (!f) {
+        failed("save", name, errno_text());
         return false;
     }
+    std::string reason;
+    const auto check = [&](bool ok) {
+        if (!ok && reason.empty()) reason = errno_text();
+    };
+    check(std::fwrite(text.data(), 1, text.size(), f) == text.size());
+    check(std::fflush(f) == 0);
+    check(::fsync(fileno(f)) == 0);
+    check(std::fclose(f) == 0);
+    if (reason.empty() && !commit(temp, target)) reason = "it could not be put in place";
+    if (!reason.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        failed("save", name, reason);
+        return false;
+    }
+    succeeded("save", name);
     return true;
 }
 
@@ -55,12 +94,25 @@ bool file_storage::commit(const std::filesystem::path& temp, const std::filesyst
 std::optional<std::string> file_storage::read(const std::string& name) const {
     const auto p = path(name);
     if (p.empty()) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string line;
-    std::getline(in, line);
-    if (in.bad()) return std::nullopt;
-    return line;
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) {
+        if (errno != ENOENT) failed("read", name, errno_text());
+        return std::nullopt;
+    }
+    // One byte more than a file may hold tells a file that is too long.
+    std::string text(max_bytes + 1, '\0');
+    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+    const bool bad = std::ferror(f) != 0;
+    const std::string reason = bad ? errno_text() : "";
+    std::fclose(f);
+    if (bad || n > max_bytes) {
+        failed("read", name, bad ? reason : "longer than " + std::to_string(max_bytes) + " bytes");
+        return std::nullopt;
+    }
+    succeeded("read", name);
+    text.resize(n);
+    if (const auto line_end = text.find('\n'); line_end != std::string::npos) text.resize(line_end);
+    return text;
 }
 
 bool file_storage::rename(const std::string& from, const std::string& to) {
@@ -73,8 +125,22 @@ bool file_storage::rename(const std::string& from, const std::string& to) {
 
 void file_storage::remove(const std::string& name) {
     const auto p = path(name);
+    if (p.empty()) return;
     std::error_code ec;
-    if (!p.empty()) std::filesystem::remove(p, ec);
+    std::filesystem::remove(p, ec);
+    if (ec) failed("delete", name, ec.message());
+    else succeeded("delete", name);
+}
+
+std::filesystem::path saves_folder(const std::string& given, const char* system_folder,
+                                   debug_log& log) {
+    if (!given.empty()) return given;
+    if (system_folder && *system_folder) return system_folder;
+    std::error_code ec;
+    auto folder = std::filesystem::current_path(ec) / "pikuro-saves";
+    if (ec) folder = std::filesystem::path("pikuro-saves");
+    log.line("no home folder: progress is saved in " + folder.string());
+    return folder;
 }
 
 }  // namespace pikuro

@@ -1,15 +1,28 @@
 #pragma once
 #include <filesystem>
+#include <set>
+#include <string>
 
+#include "platform/debug_log.hpp"
 #include "platform/storage.hpp"
 
 namespace pikuro {
 
 // Files in one folder. A write goes to a temporary file that is flushed to disk and then
 // renamed over the target, so a crash leaves either the old content or the new.
+//
+// Files are small: a file longer than max_bytes is not read at all and reads as unreadable
+// (the game's files are a few dozen bytes; anything that long is damaged).
+//
+// Failures are not the caller's to check, but they are never silent: each file that cannot
+// be written, read or deleted gets one line in the log, naming it, its folder and the reason,
+// until an operation on it succeeds again. Nothing is given up: the next write tries again,
+// making the folder first when it is missing.
 class file_storage : public storage {
 public:
-    explicit file_storage(std::filesystem::path folder);
+    static constexpr std::size_t max_bytes = 4096;
+
+    explicit file_storage(std::filesystem::path folder, debug_log* log = nullptr);
     bool exists(const std::string& name) const override;
     bool write(const std::string& name, const std::string& text) override;
     std::optional<std::string> read(const std::string& name) const override;
@@ -23,7 +36,20 @@ protected:
 
 private:
     std::filesystem::path path(const std::string& name) const;
+    bool make_folder() const;
+    // One log line for the first failure of `what` on `name`; a success clears it.
+    void failed(const std::string& what, const std::string& name, const std::string& reason) const;
+    void succeeded(const std::string& what, const std::string& name) const;
+
     std::filesystem::path folder_;
+    debug_log* log_;
+    mutable std::set<std::string> failing_;
 };
+
+// Where the saves go: the folder given, else `system_folder` (the system's folder for the
+// app's own data; null when there is none, which on a desktop means there is no home
+// folder), else "pikuro-saves" in the current folder. The last case is said in the log.
+std::filesystem::path saves_folder(const std::string& given, const char* system_folder,
+                                   debug_log& log);
 
 }  // namespace pikuro

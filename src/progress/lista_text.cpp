@@ -27,6 +27,10 @@ std::optional<std::vector<int>> read_lista(std::string_view text) {
         const auto* last = item.data() + item.size();
         const auto [end, err] = std::from_chars(first, last, value);
         if (item.empty() || err != std::errc{} || end != last) return std::nullopt;
+        // Only the canonical form write_lista gives: no leading zeros, no "-0".
+        const std::size_t digits = item.size() - (item.front() == '-' ? 1 : 0);
+        if (item[item.size() - digits] == '0' && (digits > 1 || item.front() == '-'))
+            return std::nullopt;
         out.push_back(value);
         if (comma == std::string_view::npos) return out;
         start = comma + 1;

@@ -44,5 +44,12 @@ TEST(Json, ObjectQuotesKeysAndValuesInKeyOrder) {
     EXPECT_EQ(json::object({{"k\"ey", "v\nal"}}), R"({"k\"ey":"v\nal"})");
 }
 
+TEST(Json, KeysThatRepairToTheSameTextAreEachWrittenOnce) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    EXPECT_EQ(json::object({{"a\xFE", "1"}, {"a\xFF", "2"}, {"a" + fffd + " (2)", "3"}}),
+              // In the map's byte order: the key that holds " (2)" already, then the two repaired.
+              "{\"a" + fffd + " (2)\":\"3\",\"a" + fffd + "\":\"1\",\"a" + fffd + " (3)\":\"2\"}");
+}
+
 }  // namespace
 }  // namespace pikuro::testing

@@ -22,11 +22,16 @@ const manifest& assets();
 // writing the temporary file and moving it into place, as a crash there would.
 class temp_storage : public file_storage {
 public:
-    explicit temp_storage(std::filesystem::path folder) : file_storage(std::move(folder)) {}
+    explicit temp_storage(std::filesystem::path folder, debug_log* log = nullptr)
+        : file_storage(std::move(folder), log) {}
     bool crash_before_rename = false;
+    // When set, that many more writes succeed and every later one fails as after a crash.
+    int writes_before_crash = -1;
 
 protected:
     bool commit(const std::filesystem::path& temp, const std::filesystem::path& target) override {
+        if (writes_before_crash == 0) return false;
+        if (writes_before_crash > 0) --writes_before_crash;
         return crash_before_rename ? false : file_storage::commit(temp, target);
     }
 };
@@ -46,16 +51,16 @@ template <class Files>
 struct headless_services {
     explicit headless_services(std::filesystem::path save_folder = {})
         : own_folder(save_folder.empty() ? std::make_unique<temp_folder>() : nullptr),
-          files(save_folder.empty() ? own_folder->path : std::move(save_folder)) {}
+          files(save_folder.empty() ? own_folder->path : std::move(save_folder), &log) {}
 
     std::unique_ptr<temp_folder> own_folder;
+    memory_log log;  // before the files, which report their failures to it
     recording_canvas canvas;
     fake_audio audio;
     Files files;
     scripted_device device;
     scripted_ads ads;
     scripted_review reviews;
-    memory_log log;
     platform services{canvas, audio, files, device, ads, reviews, log};
 };
 

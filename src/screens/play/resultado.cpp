@@ -45,18 +45,20 @@ void main_resultado::on_create() {
 
 void main_resultado::record_answer() {
     auto& s = st();
-    // Any answer to the frontier question unlocks the next one.
-    if (s.max_pantalla <= s.pantalla) {
-        ++s.max_pantalla;
-        guardar_max_pantalla(g());
-    }
     if (s.lista.size() < static_cast<std::size_t>(preguntas_por_nivel))
         s.lista.resize(static_cast<std::size_t>(preguntas_por_nivel), 0);
     const bool right = s.acerto == 1;
     if (s.pantalla >= 1 && s.pantalla <= preguntas_por_nivel)
         s.lista[static_cast<std::size_t>(s.pantalla - 1)] = right ? 1 : 0;
     if (right) start_heart_rain();
+    // The answer is saved before the frontier moves past it: a crash between the two writes
+    // then only asks the question again, where the other order would leave it marked wrong.
     guardar_lista(g());
+    // Any answer to the frontier question unlocks the next one.
+    if (s.max_pantalla <= s.pantalla) {
+        ++s.max_pantalla;
+        guardar_max_pantalla(g());
+    }
     contar_resultados(g());  // after the record, so the counts include this answer
 }
 
