@@ -14,12 +14,16 @@ namespace pikuro::sdl {
 namespace {
 constexpr Uint64 frame_ms_times_3 = 100;  // 30 frames a second: 100 ms per 3 frames
 
-// The folder given, or the app's private folder (on the phone too).
-std::filesystem::path save_folder(const std::string& given) {
-    if (!given.empty()) return given;
-    char* pref = SDL_GetPrefPath("pikuro", "pikuro");
-    if (!pref) return std::filesystem::current_path();
-    std::filesystem::path folder(pref);
+// Lines written whatever the verbosity: what goes wrong with the saves.
+struct problem_log : debug_log {
+    void line(const std::string& text) override { SDL_Log("%s", text.c_str()); }
+};
+problem_log problems;
+
+// The folder given, or the app's private folder (on the phone too); see saves_folder.
+std::filesystem::path save_folder(const std::string& given, debug_log& log) {
+    char* pref = given.empty() ? SDL_GetPrefPath("pikuro", "pikuro") : nullptr;
+    auto folder = saves_folder(given, pref, log);
     SDL_free(pref);
     return folder;
 }
@@ -89,7 +93,7 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
 
     canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density_);
     audio_ = std::make_unique<sdl_audio>(assets_);
-    files_ = std::make_unique<file_storage>(save_folder(options_.save_folder));
+    files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language);
     device_->on_display_mode = [this] {
         if (window_ && options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
