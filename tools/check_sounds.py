@@ -4,12 +4,13 @@
 - every `sound` line of assets/manifest.txt names a file that exists, and every file in
   assets/sounds/ is named by one;
 - every thing of tools/lists/things.tsv has its sound in the manifest;
-- every sound decodes with ffmpeg, is not silent, lasts 0.8-6.5 s (the music and the
+- every sound decodes with ffmpeg, is not silent, lasts 0.3-6.5 s (the music and the
   level-complete jingle may be longer), sits within 1.5 LU of its loudness target and
-  keeps its true peak under -0.5 dBTP;
+  keeps its true peak under -0.5 dBTP (a short, sharp sound whose peaks reach the ceiling
+  may be quieter, down to -30 LUFS);
 - every file in assets/sounds/ has a row in assets/CREDITS.md with source, author and
   licence, and the licence texts it points to exist;
-- sounds fit in 6 MB and assets/ in 15 MB.
+- sounds fit in 6 MB and assets/ in 12 MB.
 Needs ffmpeg.
 """
 import concurrent.futures
@@ -26,9 +27,12 @@ ASSETS = os.path.join(ROOT, "assets")
 SOUNDS = os.path.join(ASSETS, "sounds")
 TARGET, MUSIC_TARGET, TOLERANCE = -18.0, -23.0, 1.5
 LONG = {"snd_musica": 180.0, "snd_fin_nivel": 15.0}  # name -> longest allowed, seconds
-SHORTEST, LONGEST = 0.8, 6.5
+SHORTEST, LONGEST = 0.3, 6.5
+# A short, sharp sound may stay quieter than the target when its peaks already sit at the
+# ceiling (the pipeline limits them by at most a few dB): then its true peak is near -1 dBTP.
+PEAK_BOUND_DBTP, QUIETEST = -2.5, -30.0
 TRUE_PEAK_LIMIT = -0.5
-SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 15 * 1024 * 1024
+SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 12 * 1024 * 1024
 GAME_SOUNDS = ["snd_acierta", "snd_pierde", "snd_fin_nivel", "snd_intro_portada", "snd_musica"]
 
 
@@ -113,8 +117,10 @@ def main():
             continue
         if not SHORTEST <= dur <= longest:
             faults.append(f"{name}: lasts {dur:.2f} s, outside {SHORTEST}-{longest} s")
-        if abs(lufs - target) > TOLERANCE:
-            faults.append(f"{name}: {lufs:.1f} LUFS, more than {TOLERANCE} LU from {target}")
+        peak_bound = tp >= PEAK_BOUND_DBTP and QUIETEST <= lufs < target
+        if abs(lufs - target) > TOLERANCE and not peak_bound:
+            faults.append(f"{name}: {lufs:.1f} LUFS, more than {TOLERANCE} LU from {target}"
+                          + (f" (peak {tp:.1f} dBTP: not peak-bound)" if lufs < target else ""))
         if tp > TRUE_PEAK_LIMIT:
             faults.append(f"{name}: true peak {tp:.1f} dBTP above {TRUE_PEAK_LIMIT}")
         if name != "snd_musica":
@@ -137,7 +143,7 @@ def main():
     if sound_size > SOUND_BUDGET:
         faults.append(f"assets/sounds is {sound_size / 1e6:.2f} MB, over 6 MB")
     if asset_size > ASSET_BUDGET:
-        faults.append(f"assets/ is {asset_size / 1e6:.2f} MB, over 15 MB")
+        faults.append(f"assets/ is {asset_size / 1e6:.2f} MB, over 12 MB")
 
     spread = f"{min(loud):.1f} to {max(loud):.1f} LUFS" if loud else "none measured"
     print(f"sounds: {len(files)} files, loudness {spread}; assets/sounds {sound_size / 1e6:.2f} MB, "

@@ -19,14 +19,16 @@ Columns of sounds.tsv (tab-separated, "-" for empty):
   length    longest length kept (seconds) after the leading silence
   repeat    how many times the cut is played
   gap       silence between repeats (seconds)
-  fade_in, fade_out   fade lengths (seconds) applied to each cut
+  fade_in, fade_out   fade lengths (seconds) applied to each cut (at least 5 ms)
   options   space-separated: stereo | notes=S1/S2/...@STEP (the cut played at these
             semitone shifts, one every STEP seconds, overlapping) | max=S (cut the
-            finished sound to S seconds, fading out) | pad=S (S seconds of silence
-            after the sound) | loop=X (music: end
+            finished sound to S seconds, fading out) | loop=X (music: end
             crossfaded into the start over X seconds so that it joins without a seam)
   author, licence   "-" to read them from the package's copyright file (or the OpenSFX
             entry title); otherwise as written here, from that copyright file's text
+
+Every cut loses its DC offset and rumble (below 35 Hz) before it is measured, and its silence
+at both ends; a sound's peaks take at most LIMIT_MAX_DB of limiting on the way to the target.
 """
 import concurrent.futures
 import math
@@ -48,6 +50,16 @@ OUT = os.path.join(ROOT, "assets", "sounds")
 LIST = os.path.join(HERE, "lists", "sounds.tsv")
 TARGET = {"question": -18.0, "effect": -18.0, "music": -23.0}
 TRUE_PEAK_MAX = -1.0
+# At most this many dB of a sound's peaks may go into the limiter. A short, sharp sound (ticks,
+# knocks) whose loudness would need more is left quieter than the target instead: flattening
+# its transients would raise its floor against them and take away what makes it recognisable.
+LIMIT_MAX_DB = 6.0
+# Below this the source holds only DC and rumble: removed before anything is measured.
+RUMBLE_CUT = "highpass=f=35:poles=2,highpass=f=35:poles=2"
+# Silence at either end: frames quieter than this share of the loudest frame's mean level
+# (about -46 dB) are cut off, keeping TAIL_KEEP seconds after the last audible frame.
+EDGE_LEVEL, TAIL_KEEP = 0.005, 0.06
+MIN_FADE = 0.005  # every cut fades in and out at least this long: no click where a repeat starts
 QUALITY = {"question": 3, "effect": 4, "music": 3}
 COLUMNS = ["name", "kind", "package", "path", "entry", "start", "length", "repeat", "gap",
            "fade_in", "fade_out", "options", "author", "licence"]
@@ -110,15 +122,24 @@ def best_loop_end(env, a, b_guess, search, window, rate=100):
     return best_b, best
 
 
-def cut(row, src, work):
-    """Decode, skip `start`, trim leading silence, keep `length`: returns a float WAV path.
+def audible_span(env, start=0):
+    """(first, last) 10 ms frame from `start` on whose mean level reaches EDGE_LEVEL of the loudest."""
+    limit = EDGE_LEVEL * max(env)
+    loud = [k for k in range(start, len(env)) if env[k] >= limit]
+    return (loud[0], loud[-1]) if loud else (start, len(env) - 1)
 
-    Leading silence ends at the first 10 ms frame whose mean level reaches 2 % of the
-    loudest frame's (about -34 dB); 10 ms before it are kept."""
+
+def cut(row, src, work):
+    """Decode, skip `start`, remove DC and rumble, trim silence at both ends, keep `length`.
+
+    Returns a float WAV path. Leading silence ends at the first 10 ms frame whose mean level
+    reaches 2 % of the loudest frame's (about -34 dB); 10 ms before it are kept. Trailing
+    silence starts after the last frame above EDGE_LEVEL of the loudest in the kept part."""
     ch = 2 if "stereo" in row["options"] else 1
     chain = ["asetpts=PTS-STARTPTS"]
     if row["start"]:
         chain = [f"atrim=start={row['start']}", "asetpts=PTS-STARTPTS"]
+    chain.append(RUMBLE_CUT)
     d = os.path.join(work, "decoded.wav")
     audio.ffmpeg("-i", src, "-ac", str(ch), "-ar", str(audio.RATE), "-af", ",".join(chain),
                  "-c:a", "pcm_f32le", d)
@@ -127,10 +148,12 @@ def cut(row, src, work):
         raise SystemExit(f"{row['name']}: the source is silent")
     limit = 0.02 * max(env)
     onset = max(0, next(k for k, v in enumerate(env) if v >= limit) - 1) / 100
-    chain = [f"atrim=start={onset:.2f}"]
-    if row["length"]:
-        chain.append(f"atrim=duration={row['length']}")
-    chain.append("asetpts=PTS-STARTPTS")
+    length = row["length"] or len(env) / 100 - onset
+    if "loop" not in row["options"]:
+        first = int(onset * 100)
+        last = audible_span(env[:first + int(length * 100) + 1], first)[1]
+        length = min(length, (last + 1) / 100 + TAIL_KEEP - onset)
+    chain = [f"atrim=start={onset:.2f}", f"atrim=duration={length:.2f}", "asetpts=PTS-STARTPTS"]
     a = os.path.join(work, "a.wav")
     audio.ffmpeg("-i", d, "-af", ",".join(chain), "-c:a", "pcm_f32le", a)
     if "notes" in row["options"]:
@@ -158,10 +181,8 @@ def chime(src, spec, work):
 def shape(row, a, work):
     """Fades on the cut, then `repeat` copies with `gap` seconds between them."""
     d = audio.duration(a)
-    chain = []
-    if row["fade_in"]:
-        chain.append(f"afade=t=in:d={row['fade_in']}")
-    fo = row["fade_out"] or 0.01
+    chain = [f"afade=t=in:d={max(row['fade_in'], MIN_FADE)}"]
+    fo = max(row["fade_out"], MIN_FADE, 0.01)
     chain.append(f"afade=t=out:st={max(0.0, d - fo):.4f}:d={fo}")
     n = row["repeat"]
     if n > 1:
@@ -169,8 +190,6 @@ def shape(row, a, work):
         total = n * d + (n - 1) * row["gap"]
         chain += [f"apad=pad_dur={row['gap'] + 0.01}", f"atrim=end_sample={period}",
                   f"aloop=loop={n - 1}:size={period}", f"atrim=duration={total:.4f}"]
-    if "pad" in row["options"]:
-        chain.append(f"apad=pad_dur={row['options']['pad']}")
     if "max" in row["options"]:
         chain.append(f"atrim=duration={row['options']['max']}")
         chain.append(f"afade=t=out:st={float(row['options']['max']) - fo:.4f}:d={fo}")
@@ -195,27 +214,48 @@ def make_loop(row, a, work):
     return body, (b, corr)
 
 
-def normalise_and_encode(row, b, dst):
-    """Gain to the target loudness, a limiter when the true peak would pass the ceiling."""
-    target = TARGET[row["kind"]]
+def limited_gain(target, i, tp, ceiling, limit_max=LIMIT_MAX_DB):
+    """(gain, dB into the limiter): the gain to the target, lowered so that the peaks pass the
+    ceiling by at most limit_max dB."""
+    gain = target - i
+    over = tp + gain - ceiling
+    if over > limit_max:
+        gain -= over - limit_max
+    return gain, max(0.0, tp + gain - ceiling)
+
+
+def normalise_and_encode(row, b, dst, kind=None):
+    """Gain to the target loudness, a limiter when the true peak would pass the ceiling.
+
+    Returns (loudness, true peak, duration, dB that went into the limiter)."""
+    kind = kind or row["kind"]
+    target = TARGET[kind]
     ch = 2 if "stereo" in row["options"] else 1
     i, tp, _ = audio.loudness(b)
-    gain, ceiling = target - i, TRUE_PEAK_MAX - 1.0
+    ceiling = TRUE_PEAK_MAX - 1.0
+    gain, into = limited_gain(target, i, tp, ceiling)
     serial = zlib.crc32(row["name"].encode()) & 0x7FFFFFFF
     for _ in range(10):
         filters = f"volume={gain:.3f}dB"
         if tp + gain > ceiling:
             filters += (f",alimiter=limit={10 ** (ceiling / 20):.5f}:level=false:latency=true"
                         ":attack=1:release=40")
-        audio.encode_ogg(b, dst, QUALITY[row["kind"]], serial, filters, ch)
+        audio.encode_ogg(b, dst, QUALITY[kind], serial, filters, ch)
         i_out, tp_out, _ = audio.loudness(dst)
-        ok_peak = tp_out <= TRUE_PEAK_MAX
-        if not ok_peak:
+        if tp_out > TRUE_PEAK_MAX:  # the limiter overshot: lower its ceiling, keep the gain cap
             ceiling -= tp_out - TRUE_PEAK_MAX + 0.3
-        if ok_peak and abs(i_out - target) <= 0.3:
+            gain, into = limited_gain(target, i, tp, ceiling)
+            continue
+        if abs(i_out - target) <= 0.3:
             break
-        gain += target - i_out
-    return audio.loudness(dst)
+        wanted = gain + target - i_out
+        capped = ceiling + LIMIT_MAX_DB - tp
+        if wanted > capped and gain >= capped - 0.01:
+            break  # peak-bound: quieter than the target rather than flattened
+        gain = min(wanted, capped)
+        into = max(0.0, tp + gain - ceiling)
+    i_out, tp_out, d = audio.loudness(dst)
+    return i_out, tp_out, d, into
 
 
 def credit(row, title):
@@ -246,8 +286,8 @@ def make(row):
             b, info = make_loop(row, a, work)
         else:
             b = shape(row, a, work)
-        i, tp, d = normalise_and_encode(row, b, dst)
-    return row["name"], i, tp, d, title, info
+        i, tp, d, into = normalise_and_encode(row, b, dst)
+    return row["name"], i, tp, d, into, title, info
 
 
 def source_text(row):
@@ -275,10 +315,26 @@ def write_fragments(rows, results):
         f.write("\n".join(lines) + "\n")
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
     with open(os.path.join(ROOT, "docs", "sound_report.tsv"), "w", encoding="utf-8") as f:
-        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\n")
+        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\n")
         for r in sorted(rows, key=lambda r: r["name"]):
             res = results[r["name"]]
-            f.write(f"{r['name']}\t{source_text(r)}\t{res['d']:.2f}\t{res['i']:.1f}\t{res['tp']:.1f}\n")
+            f.write(f"{r['name']}\t{source_text(r)}\t{res['d']:.2f}\t{res['i']:.1f}\t{res['tp']:.1f}"
+                    f"\t{res['limit']:.1f}\n")
+
+
+def previous_report():
+    """name -> dB into the limiter, from the last docs/sound_report.tsv (for sounds not re-made)."""
+    path = os.path.join(ROOT, "docs", "sound_report.tsv")
+    out = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            head = f.readline().rstrip("\n").split("\t")
+            if "limiter_db" in head:
+                k = head.index("limiter_db")
+                for line in f:
+                    cells = line.rstrip("\n").split("\t")
+                    out[cells[0]] = float(cells[k])
+    return out
 
 
 def main(argv):
@@ -290,10 +346,11 @@ def main(argv):
     todo = [r for r in rows if not only or r["name"] in only]
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
-        for name, i, tp, d, title, info in pool.map(make, todo):
-            results[name] = {"i": i, "tp": tp, "d": d, "title": title}
+        for name, i, tp, d, into, title, info in pool.map(make, todo):
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": into, "title": title}
             extra = f"  loop end {info[0]:.2f}s (match {info[1]:.2f})" if info else ""
-            print(f"{name:24s} {d:5.2f}s {i:6.1f} LUFS {tp:5.1f} dBTP{extra}")
+            print(f"{name:24s} {d:5.2f}s {i:6.1f} LUFS {tp:5.1f} dBTP limiter {into:4.1f} dB{extra}")
+    before = previous_report()
     for r in rows:
         name = r["name"]
         if name not in results:  # not rebuilt this run: measure the committed file
@@ -303,7 +360,7 @@ def main(argv):
             if r["path"].endswith(".cat"):
                 with tempfile.TemporaryDirectory() as work:
                     title = sources.fetch(r["package"], r["path"], r["entry"], work)[1]
-            results[name] = {"i": i, "tp": tp, "d": d, "title": title}
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": before.get(name, 0.0), "title": title}
         results[name]["credit"] = credit(r, results[name]["title"])
     listed = {r["name"] + ".ogg" for r in rows}
     for f in sorted(os.listdir(OUT)):

@@ -2,8 +2,13 @@
 
 Debian copyright files (DEP-5) list stanzas "Files: patterns / Copyright: / License:".
 The patterns name paths in the upstream source tree, which differ from the installed
-paths, so a pattern matches when it matches any trailing part of the installed path
-(or of the path inside an archive). As in DEP-5, the last matching stanza wins.
+paths (`share/hedgewars/Data/Sounds/*` is installed as `usr/share/games/hedgewars/Data/Sounds/`,
+`etc/samples/x.flac` as `usr/share/sonic-pi/samples/x.flac`). So a pattern matches when it, or
+its tail after dropping leading folders, matches a trailing part of the installed path (or of
+the path inside an archive); a shortened tail must keep at least three components or end in a
+literal file name. Of all matching stanzas the most specific wins: the one whose matching
+pattern has the most literal (non-wildcard) characters, then the one that dropped the fewest
+folders; on a tie the later stanza wins, as in DEP-5.
 """
 import fnmatch
 import os
@@ -31,6 +36,38 @@ def _stanzas(text):
     return stanzas
 
 
+def pattern_score(pattern, path):
+    """How specifically a DEP-5 pattern names path: (literal characters, -folders dropped), or None."""
+    parts = path.strip("/").split("/")
+    suffixes = ["/".join(parts[k:]) for k in range(len(parts))]
+    pat = pattern.strip("/").split("/")
+    best = None
+    for k in range(len(pat)):
+        tail = pat[k:]
+        if k and len(tail) < 3 and any(c in tail[-1] for c in "*?["):
+            break
+        joined = "/".join(tail)
+        if joined == "*" or any(fnmatch.fnmatchcase(s, joined) for s in suffixes):
+            literal = sum(1 for c in joined if c not in "*?[]")
+            score = (literal, -k)
+            best = score if best is None or score > best else best
+            break
+    return best
+
+
+def best_stanza(stanzas, path):
+    """The most specific stanza whose Files patterns match path (later stanzas win ties)."""
+    found, found_score = None, None
+    for st in stanzas:
+        if "files" not in st:
+            continue
+        scores = [pattern_score(p, path) for p in st["files"].split()]
+        scores = [x for x in scores if x is not None]
+        if scores and (found_score is None or max(scores) >= found_score):
+            found, found_score = st, max(scores)
+    return found
+
+
 def copyright_path(package):
     return os.path.join(cache.deb(package), "usr/share/doc", package, "copyright")
 
@@ -46,16 +83,7 @@ def lookup(package, path):
         return None
     with open(copyright_path(package), encoding="utf-8", errors="replace") as f:
         stanzas = _stanzas(f.read())
-    parts = path.strip("/").split("/")
-    suffixes = ["/".join(parts[k:]) for k in range(len(parts))]
-    found = None
-    for st in stanzas:
-        if "files" not in st:
-            continue
-        for pat in st["files"].split():
-            if pat == "*" or any(fnmatch.fnmatchcase(s, pat) for s in suffixes):
-                found = st
-                break
+    found = best_stanza(stanzas, path)
     if not found:
         return None
     holders = "; ".join(l.strip() for l in found.get("copyright", "").split("\n") if l.strip())

@@ -5,7 +5,8 @@ A source is (package, path, entry):
   - Qt resource file (path ends in .rcc): entry is the path inside it;
   - OpenSFX archive (path ends in .cat): entry is "#N", the 0-based entry number;
   - zip archive (path ends in .zip): entry is the member name;
-  - SoundFont (path ends in .sf2): entry is a sample name from its sample headers.
+  - SoundFont (path ends in .sf2): entry is a sample name from its sample headers;
+  - OpenClonk group (path ends in .ocg): entry is the path inside it.
 WAV files whose format tag says "Ogg Vorbis inside" (0x674f..0x6751, as some lmms
 samples are) hold a whole Ogg stream in their data chunk; it is unwrapped so that
 ffmpeg can read it.
@@ -15,7 +16,7 @@ import struct
 import wave
 import zipfile
 
-from . import cache, opensfx, rcc
+from . import c4group, cache, opensfx, rcc
 
 VORBIS_IN_WAV = (0x674F, 0x6750, 0x6751, 0x676F, 0x6770, 0x6771)
 
@@ -86,6 +87,9 @@ def fetch(package, path, entry, workdir):
             raise SourceError(f"{path}: entry must be '#N', got {entry!r}")
         e = opensfx.entry(full, int(entry[1:]))
         blob, ext, title = e.wav, ".wav", e.title
+    elif path.endswith(".ocg"):
+        blob = c4group.read(full, entry)
+        ext = os.path.splitext(entry)[1]
     elif path.endswith(".zip"):
         with zipfile.ZipFile(full) as z:
             blob = z.read(entry)
