@@ -1,0 +1,109 @@
+// Frame measurements that need a process of their own or a fixed number of frames:
+//
+//   pikuro_frames run SCREEN N    brings the game to SCREEN (see roads.hpp), then runs N
+//                                 frames inside measured_frames(), for instruction counts
+//                                 (scripts/callgrind); SCREEN "floor" clears and presents only
+//   pikuro_frames start           CPU time of every frame from the start of the run to the
+//                                 menu's 30th frame: prints the worst, and the floor's worst
+//                                 over as many empty frames
+//   pikuro_frames rss levels      plays all three levels, prints the peak resident memory
+//   pikuro_frames rss floor       SDL, the window and 300 empty frames, the same figure
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "../roads.hpp"
+
+namespace {
+
+using namespace pikuro;
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long peak_rss_kb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// The frames whose instructions are counted (callgrind --toggle-collect=measured_frames).
+__attribute__((noinline)) void measured_frames(sdl::sdl_game& g, int n, bool floor) {
+    for (int i = 0; i < n; ++i) floor ? g.session.empty_frame() : g.frame();
+}
+
+int run(const std::string& screen, int n) {
+    const bool floor = screen == "floor";
+    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s) {
+        const auto sc = static_cast<bench::scene>(s);
+        if (floor ? sc != bench::scene::splash : screen != bench::name(sc)) continue;
+        auto g = bench::reach(sc);
+        measured_frames(*g, n, floor);
+        std::printf("%s: %d frames\n", screen.c_str(), n);
+        return 0;
+    }
+    std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
+    return 2;
+}
+
+int start() {
+    sdl::sdl_game g;
+    double worst = 0;
+    int worst_frame = 0, frames = 0;
+    while (!(g.world->screen() == screens::menu && g.world->screen_frame() >= 30)) {
+        const double t0 = thread_cpu_ms();
+        g.frame();
+        const double ms = thread_cpu_ms() - t0;
+        ++frames;
+        if (ms > worst) worst = ms, worst_frame = frames;
+    }
+    double floor_worst = 0;
+    for (int i = 0; i < frames; ++i) {
+        const double t0 = thread_cpu_ms();
+        g.session.empty_frame();
+        floor_worst = std::max(floor_worst, thread_cpu_ms() - t0);
+    }
+    std::printf("frames from the start to the menu's 30th: %d\n", frames);
+    std::printf("worst frame: %.2f ms CPU (frame %d of the run)\n", worst, worst_frame);
+    std::printf("floor's worst frame: %.2f ms CPU\n", floor_worst);
+    return 0;
+}
+
+int rss(const std::string& what) {
+    if (what == "levels") {
+        sdl::sdl_game g;
+        for (int level = 1; level <= 3; ++level) {
+            bench::play_level(g, level);
+            std::printf("after level %d: peak %ld MB\n", level, peak_rss_kb() / 1024);
+        }
+    } else if (what == "floor") {
+        sdl::sdl_session s;
+        for (int i = 0; i < 300; ++i) s.empty_frame();
+    } else {
+        return 2;
+    }
+    std::printf("peak resident memory (%s): %ld MB\n", what.c_str(), peak_rss_kb() / 1024);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "run" && argc == 4) return run(argv[2], std::atoi(argv[3]));
+        if (mode == "start") return start();
+        if (mode == "rss" && argc == 3) return rss(argv[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: pikuro_frames run SCREEN N | start | rss levels|floor\n");
+    return 2;
+}

@@ -1,0 +1,114 @@
+#include "roads.hpp"
+
+#include <stdexcept>
+
+#include "screens/play/eleccion_nivel.hpp"
+
+namespace pikuro::bench {
+namespace {
+
+// Places the player taps, in virtual-screen coordinates.
+constexpr double options_x = 545, options_y = 60;
+constexpr double first_picture_x = 150, first_picture_y = 360;
+constexpr double next_x = 300, next_y = 900;           // result's and level complete's button
+constexpr double next_page_x = 455, next_page_y = 905;  // grid page 1's arrow
+constexpr double square44_x = 230, square44_y = 905;   // the last square of grid page 2
+
+// Waits until `screen` has run long enough for its fade to be over and its input to count.
+void settle(sdl::sdl_game& g, const std::string& screen, int frame = 15) {
+    if (!g.run_until(screen, frame)) throw std::runtime_error("the road did not reach " + screen);
+}
+
+void tap(sdl::sdl_game& g, double x, double y) {
+    g.tap(x, y);
+    g.frame();
+}
+
+void choose_level(sdl::sdl_game& g, int level) {
+    settle(g, screens::menu);
+    tap(g, level_button_x, level_button_y[level - 1]);
+}
+
+}  // namespace
+
+const char* name(scene s) {
+    switch (s) {
+        case scene::splash: return "splash";
+        case scene::menu: return "menu";
+        case scene::options: return "options";
+        case scene::question: return "question";
+        case scene::result: return "result";
+        case scene::grid_pulse: return "grid_pulse";
+        case scene::grid_still: return "grid_still";
+        case scene::level_complete: return "level_complete";
+    }
+    return "?";
+}
+
+std::unique_ptr<sdl::sdl_game> reach(scene s, double scale) {
+    auto g = std::make_unique<sdl::sdl_game>(scale);
+    switch (s) {
+        case scene::splash:
+            g->run(30);
+            break;
+        case scene::menu:
+            settle(*g, screens::menu, 30);
+            break;
+        case scene::options:
+            settle(*g, screens::menu, 30);
+            tap(*g, options_x, options_y);
+            g->run(5);
+            break;
+        case scene::question:
+        case scene::result:
+            choose_level(*g, 1);
+            settle(*g, screens::pregunta, 40);
+            if (s == scene::result) {
+                tap(*g, first_picture_x, first_picture_y);
+                settle(*g, screens::resultado, 30);
+            }
+            break;
+        case scene::grid_pulse:
+        case scene::grid_still:
+            sdl::save_progress(*g->files, 1, 5);
+            choose_level(*g, 1);
+            settle(*g, screens::niveles);
+            if (s == scene::grid_still) {
+                tap(*g, next_page_x, next_page_y);
+                g->run(5);
+            }
+            break;
+        case scene::level_complete:
+            sdl::save_progress(*g->files, 1, 44);
+            choose_level(*g, 1);
+            settle(*g, screens::niveles);
+            tap(*g, next_page_x, next_page_y);
+            g->run(5);
+            tap(*g, square44_x, square44_y);
+            settle(*g, screens::pregunta);
+            tap(*g, first_picture_x, first_picture_y);
+            settle(*g, screens::resultado);
+            tap(*g, next_x, next_y);
+            settle(*g, screens::pantalla_final, 30);
+            break;
+    }
+    return g;
+}
+
+void play_level(sdl::sdl_game& g, int level) {
+    choose_level(g, level);
+    while (true) {
+        settle(g, screens::pregunta);
+        tap(g, first_picture_x, first_picture_y);
+        settle(g, screens::resultado);
+        tap(g, next_x, next_y);
+        // The result screen leads to the next question or, after the last, to the end.
+        for (int i = 0; i < 40 && g.world->screen() == screens::resultado; ++i) g.frame();
+        if (g.world->screen() == screens::pantalla_final) break;
+    }
+    settle(g, screens::pantalla_final);
+    tap(g, next_x, next_y);
+    settle(g, screens::menu);
+}
+
+}  // namespace pikuro::bench
