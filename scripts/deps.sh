@@ -1,12 +1,18 @@
-# Installs the Debian packages that building, testing and playing need, when any is missing.
-# Sourced by the other scripts.
-pikuro_packages=(cmake g++ make pkg-config python3 ffmpeg
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgtest-dev libgmock-dev libbenchmark-dev)
+# Installs the Debian packages that playing, or building and testing, need, when any is
+# missing. Sourced by the other scripts: `pikuro_install_deps game` for the game alone,
+# `pikuro_install_deps test` for everything a developer builds and runs.
+pikuro_game_packages=(cmake g++ make pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
+# Tests, benchmarks, asset checks (python3, ffmpeg), packaging checks (appstream,
+# desktop-file-utils; dpkg-dev and file for the .deb's library dependencies).
+pikuro_test_packages=(python3 ffmpeg libgtest-dev libgmock-dev libbenchmark-dev
+  appstream desktop-file-utils dpkg-dev file)
 
 pikuro_install_deps() {
+  local wanted=("${pikuro_game_packages[@]}")
+  [ "${1:-test}" = game ] || wanted+=("${pikuro_test_packages[@]}")
   local missing=()
-  for p in "${pikuro_packages[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

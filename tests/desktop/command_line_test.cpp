@@ -32,6 +32,7 @@ TEST(CommandLine, ReadsEachOption) {
         {{"game.sav"}, action::error, "unknown option \"game.sav\""},
         {{"--lang"}, action::error, "--lang needs a value"},
         {{"--save", ""}, action::error, "--save needs a value"},
+        {{"--lang", "--fullscreen"}, action::error, "--lang needs a value"},
         {{"--frames", "ten"}, action::error, "--frames needs a whole number above 0"},
         {{"--frames", "0"}, action::error, "--frames needs a whole number above 0"},
         {{"--frames", "12x"}, action::error, "--frames needs a whole number above 0"},

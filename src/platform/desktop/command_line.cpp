@@ -36,9 +36,10 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        // The value of an option that takes one: the next argument.
+        // The value of an option that takes one: the next argument, unless it is another option.
         auto value = [&]() -> const std::string* {
-            return i + 1 < args.size() && !args[i + 1].empty() ? &args[++i] : nullptr;
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return nullptr;
+            return &args[++i];
         };
         if (a == "--help" || a == "-h") {
             out.what = command_line::action::help;

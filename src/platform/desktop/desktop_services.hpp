@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/phone_services.hpp"
@@ -9,6 +10,9 @@ namespace pikuro::desktop {
 // The desktop's choice of phone services: none by default (there is no ad network or app
 // store on a desktop), the stand-ins when asked for with --demo-services.
 std::unique_ptr<phone_services> desktop_services(bool demo);
+
+// The game's icon for its window: a PNG file's bytes.
+std::span<const unsigned char> window_icon();
 
 // The variable that overrides where the assets are.
 inline constexpr const char* assets_variable = "PIKURO_ASSETS";

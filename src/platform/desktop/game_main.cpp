@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     options.frame_limit = args.frame_limit;
     options.assets_folder = pikuro::desktop::assets_folder();
     options.assets_hint = pikuro::desktop::assets_hint();
+    options.window_icon = pikuro::desktop::window_icon();
     pikuro::sdl::app game(options, pikuro::desktop::desktop_services(args.demo_services));
     if (!game.ok()) {
         std::fprintf(stderr, "pikuro: %s\n", game.failure().c_str());

@@ -147,6 +147,7 @@ bool app::open_output() {
                                    static_cast<int>(virtual_width * s), static_cast<int>(virtual_height * s),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
+        set_window_icon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         int ow = 0, oh = 0;
@@ -155,6 +156,15 @@ bool app::open_output() {
     }
     if (!renderer_) return fail(std::string("nothing to draw with: ") + SDL_GetError());
     return true;
+}
+
+void app::set_window_icon() {
+    if (options_.window_icon.empty()) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(options_.window_icon.data(), static_cast<int>(options_.window_icon.size()));
+    if (SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 
 void app::toggle_fullscreen() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <SDL.h>
@@ -27,6 +28,7 @@ struct app_options {
     bool fullscreen = false;        // desktop: a window fitted to the screen unless asked
     bool verbose = false;           // the game's debug log goes to the terminal
     std::uint64_t frame_limit = 0;  // ends the run after this many frames (0: no limit)
+    std::span<const unsigned char> window_icon;  // a PNG file's bytes (none on the phone)
 };
 
 // The real game on SDL: window (or offscreen surface), renderer, mixer, files and device,
@@ -57,6 +59,7 @@ public:
 
 private:
     bool open_output();
+    void set_window_icon();
     void handle(const SDL_Event& e);
     void toggle_fullscreen();
     // The window was hidden (minimised, or the app sent to the background) or shown again.
