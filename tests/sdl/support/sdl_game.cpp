@@ -1,7 +1,6 @@
 #include "sdl/support/sdl_game.hpp"
 
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <stdexcept>
@@ -22,8 +21,6 @@ sdl_session::sdl_session(double scale) {
         throw std::runtime_error(SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     TTF_Init();
-    mixer_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    Mix_Init(MIX_INIT_OGG);
     set_asset_root(PIKURO_ASSETS_DIR);
     assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
     window = SDL_CreateWindow("pikuro", 0, 0, static_cast<int>(virtual_width * scale),
@@ -37,8 +34,6 @@ sdl_session::sdl_session(double scale) {
 sdl_session::~sdl_session() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (mixer_open) Mix_CloseAudio();
-    Mix_Quit();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

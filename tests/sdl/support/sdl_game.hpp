@@ -20,7 +20,7 @@ namespace pikuro::sdl {
 // SDL with its image, font and mixer companions, and a window of the virtual screen's
 // size times `scale` drawn by SDL's software renderer on SDL's dummy video driver (unless
 // another driver is chosen): what a desktop player's machine does without a graphics card,
-// short of the copy to the display. Audio goes to the dummy driver unless one is chosen.
+// short of the copy to the display.
 struct sdl_session {
     explicit sdl_session(double scale = 1);
     ~sdl_session();
@@ -33,7 +33,6 @@ struct sdl_session {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     manifest assets;
-    bool mixer_open = false;
 };
 
 // The real game on the real SDL canvas and mixer, with the desktop stand-ins for the ads
