@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input.hpp"
 #include "platform/service_event.hpp"
 #include "runtime/color.hpp"
 
@@ -37,6 +38,8 @@ public:
     virtual void on_release_anywhere(double px, double py) { (void)px, (void)py; }
     // The device's back key.
     virtual void on_back() {}
+    // A key of keyboard play (1-4, Space, Enter on the desktop).
+    virtual void on_key(game_key k) { (void)k; }
     // When the element is removed by remove() (not when its screen is left).
     virtual void on_remove() {}
     // When the screen it stands on is left or restarted.

@@ -65,6 +65,7 @@ void world::press(double x, double y) { inputs_.push_back({input_kind::press, x,
 void world::release(double x, double y) { inputs_.push_back({input_kind::release, x, y}); }
 void world::move(double x, double y) { inputs_.push_back({input_kind::move, x, y}); }
 void world::back() { inputs_.push_back({input_kind::back, 0, 0}); }
+void world::key(game_key k) { inputs_.push_back({input_kind::key, 0, 0, k}); }
 
 void world::post(service_event e) {
     std::lock_guard lock(events_lock_);
@@ -151,16 +152,16 @@ void world::dispatch(const input& in) {
         pointer_y_ = in.y;
         return;
     }
-    if (in.kind != input_kind::back) {
+    if (in.kind != input_kind::back && in.kind != input_kind::key) {
         pointer_x_ = in.x;
         pointer_y_ = in.y;
     }
     // An element frozen or removed by an earlier handler of the same input does not get it,
     // nor does one that an earlier handler unfroze: each stage decides who listens up front.
     auto listeners = participants();
-    if (in.kind == input_kind::back) {
+    if (in.kind == input_kind::back || in.kind == input_kind::key) {
         for (auto* e : listeners)
-            if (takes_part(*e)) e->on_back();
+            if (takes_part(*e)) in.kind == input_kind::back ? e->on_back() : e->on_key(in.k);
         return;
     }
     const bool pressed = in.kind == input_kind::press;

@@ -104,6 +104,7 @@ public:
     void release(double x, double y) override;
     void move(double x, double y) override;
     void back() override;
+    void key(game_key k) override;
     // The pointer's last known position (as of the input handled so far).
     double pointer_x() const { return pointer_x_; }
     double pointer_y() const { return pointer_y_; }
@@ -125,10 +126,11 @@ public:
 
 private:
     friend class element;
-    enum class input_kind { press, release, move, back };
+    enum class input_kind { press, release, move, back, key };
     struct input {
         input_kind kind;
         double x, y;
+        game_key k = game_key::next;
     };
     enum class change { none, switch_screen, restart_screen, restart_game };
 

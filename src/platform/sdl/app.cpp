@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/sdl/asset_files.hpp"
 
@@ -33,6 +34,19 @@ bool invisible_video_driver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// The key of keyboard play that a keyboard key stands for, if any.
+std::optional<game_key> game_key_of(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_1: case SDLK_KP_1: return game_key::choose_1;
+        case SDLK_2: case SDLK_KP_2: return game_key::choose_2;
+        case SDLK_3: case SDLK_KP_3: return game_key::choose_3;
+        case SDLK_4: case SDLK_KP_4: return game_key::choose_4;
+        case SDLK_SPACE: return game_key::sound;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return game_key::next;
+        default: return std::nullopt;
+    }
 }
 
 // The first file of the manifest that cannot be opened, or "" when all can.
@@ -219,6 +233,7 @@ void app::handle(const SDL_Event& e) {
             if (e.key.repeat) break;
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) input().back();
             if (e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
+            if (auto k = game_key_of(e.key.keysym.sym)) input().key(*k);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

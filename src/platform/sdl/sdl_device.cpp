@@ -2,15 +2,18 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace pikuro::sdl {
 namespace {
 
 std::string system_language() {
-    std::string code;
+    std::string code = locale_language([](const char* name) { return SDL_getenv(name); });
+    if (!code.empty()) return code;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) code = locales[0].language;
         SDL_free(locales);
@@ -36,6 +39,22 @@ std::string machine_identifier() {
 }
 
 }  // namespace
+
+std::string locale_language(const std::function<const char*(const char*)>& get) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* value = get(name);
+        if (!value || !*value) continue;
+        std::string locale(value);
+        if (std::string_view(name) == "LANGUAGE") locale = locale.substr(0, locale.find(':'));
+        // language[_territory][.codeset][@modifier]
+        locale = locale.substr(0, locale.find_first_of("_.@"));
+        if (locale == "C" || locale == "POSIX") return "en";
+        if (locale.size() < 2 || locale.size() > 3) continue;
+        for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return locale;
+    }
+    return {};
+}
 
 sdl_device::sdl_device(std::string language_override)
     : language_(language_override.empty() ? system_language() : std::move(language_override)),

@@ -7,6 +7,12 @@
 
 namespace pikuro::sdl {
 
+// The language of the desktop's locale variables, in their order of precedence: LC_ALL,
+// LC_MESSAGES, LANG, then the first entry of LANGUAGE. The first one set and not empty
+// decides: its two- or three-letter code ("es" from "es_ES.UTF-8"), or "en" for the C and
+// POSIX locales. Empty when none is set. `get` reads a variable (getenv).
+std::string locale_language(const std::function<const char*(const char*)>& get);
+
 // Device services on SDL. On the desktop, sharing puts the text on the clipboard and
 // logs it, and the age check does nothing.
 class sdl_device : public device {

@@ -16,6 +16,8 @@ public:
     void on_timer(int n) override;
     void on_draw(painter& p) override;
     void on_back() override;
+    // Keyboard play: keys 1 to 4 press the tiles in reading order.
+    void on_key(game_key k) override;
 
     // The places of the tiles, each a tile's centre: top left, top right, bottom left,
     // bottom right.
@@ -43,6 +45,8 @@ public:
     void on_create() override { sprite = "spr_btn_redondo"; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    // Keyboard play: Space presses the button.
+    void on_key(game_key k) override;
 };
 
 // The frame picture of style 1 to 4.

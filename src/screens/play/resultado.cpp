@@ -122,6 +122,11 @@ void bnt_siguiente::on_press(double, double) {
     stop_if_playing(sv().sound, s.sonido);
 }
 
+// Keyboard play: Enter takes the button's press path.
+void bnt_siguiente::on_key(game_key k) {
+    if (k == game_key::next) on_press(x, y);
+}
+
 void make_resultado(world& w) {
     w.create<main_resultado>(0, 0);
     add_options_button(w, 548, 58);

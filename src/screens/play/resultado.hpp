@@ -41,6 +41,8 @@ public:
     void on_create() override { sprite = "spr_btn_base"; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    // Keyboard play: Enter presses the button.
+    void on_key(game_key k) override;
 };
 
 void make_resultado(world& w);
