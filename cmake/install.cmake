@@ -40,12 +40,12 @@ set(CPACK_PACKAGE_NAME "pikuro")
 set(CPACK_PACKAGE_VENDOR "Tintalino Juegos")
 set(CPACK_PACKAGE_CONTACT "Tintalino Juegos" CACHE STRING "The .deb's maintainer: name <address>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sound quiz for young children")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A child hears a sound and taps, out of four pictures, the thing that makes it. Three levels\n"
-    "of 44 questions, progress kept on the computer, in Spanish and English.")
+set(CPACK_PACKAGE_DESCRIPTION "A child hears a sound and taps, out of four pictures, the thing that makes it.
+Three levels of 44 questions, progress kept on the computer, in Spanish and English.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PIKURO_HOMEPAGE}")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
