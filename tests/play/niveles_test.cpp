@@ -98,7 +98,7 @@ TEST(QuestionGrid, UnlockedNumbersRunInTheLevelsColours) {
         open_grid(g, r.nivel, 3, list_with_right({}));
         const auto [x, y] = square_at(1);
         const auto texts = g.texts();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const text_cmd& t) {
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&, x = x, y = y](const text_cmd& t) {
             return t.text == "1" && t.x == x && t.y == y + 5 && t.colors == vertical(r.c1, r.c2);
         }));
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const text_cmd& t) {
