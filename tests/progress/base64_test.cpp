@@ -51,8 +51,10 @@ TEST(Base64, RejectsAnythingThatIsNotCanonical) {
         "M===",        // three padding characters
         "MQ==MQ==",    // padding in the middle
         "Zg=a",        // a letter after padding
-        "MR==",        // leftover bits not zero
-        "Zm9=",        //
+        "MR==",        // leftover bits not zero: the lowest of the four after two letters
+        "MY==",        //   the highest of the four
+        "Zm9=",        //   the lowest of the two after three letters
+        "ZmC=",        //   the highest of the two
         "MQ==\n",      // a line break
         " MQ=",        // a blank
         "MQ-_",        // the URL-safe alphabet

@@ -257,6 +257,18 @@ TEST_F(ProgressStore, EachNewDamageKeepsTheEarlierOnes) {
     EXPECT_EQ(s.max_pantalla, 1);
 }
 
+TEST_F(ProgressStore, DamagedCopiesStopAtNineAndTheNinthIsReused) {
+    for (int n = 1; n <= 10; ++n) {
+        files.write(frontier_file, "damage " + std::to_string(n));
+        primera_vez(g);
+    }
+    EXPECT_EQ(files.read(frontier_file + ".damaged1"), "damage 1");
+    EXPECT_EQ(files.read(frontier_file + ".damaged8"), "damage 8");
+    EXPECT_EQ(files.read(frontier_file + ".damaged9"), "damage 10");  // the ninth, replaced
+    EXPECT_FALSE(files.exists(frontier_file + ".damaged10"));
+    EXPECT_EQ(damaged_name(g, frontier_file), frontier_file + ".damaged9");
+}
+
 TEST_F(ProgressStore, FilesThatCannotBeWrittenLeaveTheLevelPlayableInMemory) {
     // A folder where the frontier file should be: nothing can be written there.
     std::filesystem::create_directory(files.folder() / frontier_file);
