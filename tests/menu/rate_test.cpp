@@ -53,7 +53,7 @@ TEST(RatePrompt, YesAsksForAReviewAndStopsTheAskingForGood) {
         g.tap(yes_x, buttons_y);
         g.run();
         EXPECT_EQ(g.reviews.shown, 1);
-        EXPECT_TRUE(g.files.exists(rating_marker));
+        EXPECT_EQ(g.files.read(rating_marker), "");  // the marker is empty: only its existence counts
         EXPECT_FALSE(g.world.exists<ventana_votame>());
         const int count = g.state().mostrar_ventana_votar;
         for (int entry = 0; entry < 12; ++entry) g.reenter();

@@ -203,6 +203,7 @@ TEST(QuestionGrid, PageButtonsWorkDuringAFadeAndTheGridReopensOnPageOne) {
     ASSERT_TRUE(g.world.exists<fade>());
     to_page_2(g);
     EXPECT_NE(g.square(23), nullptr);
+    ASSERT_TRUE(g.world.exists<anterior_pagina>());
     EXPECT_EQ(g.world.find<anterior_pagina>()->xscale, -1);
     g.tap(page_x, page_y);
     g.run(2);

@@ -33,7 +33,7 @@ TEST(Splash, FrameByFrame) {
             EXPECT_FALSE(cover);
         }
         if (frame < 95) {
-            EXPECT_EQ(lettering.size(), frame >= 25 ? 1u : 0u);
+            ASSERT_EQ(lettering.size(), frame >= 25 ? 1u : 0u);
             if (frame >= 25) {
                 EXPECT_NEAR(lettering[0].alpha, 0.023 * (frame - 25), 1e-9);
                 EXPECT_EQ(lettering[0].x, 300);
