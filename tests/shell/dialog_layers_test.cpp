@@ -98,11 +98,11 @@ const dialog_case dialogs[] = {
     {"reset window", open_reset_window, round_rect_cmd{28, 330, 570, 690, 50, 50, black, 0.4},
      "Do you want to\nrestart this level?", {"Yes", "No"}, ""},
     {"rate prompt", open_rate_prompt, round_rect_cmd{28, 270, 570, 630, 50, 50, black, 0.2},
-     "If you like it, rate\n5* please. Thanks!!", {"Yes", "No"}, ""},
+     "Would you like\nto rate Pikuro?", {"Yes", "No"}, ""},
     {"locked-square notice", open_locked_notice,
      round_rect_cmd{10, 400, 590, 600, 50, 50, black, 0.9}, "Complete previous", {},
      "spr_cuadrado_nivel"},
-    {"options overlay", open_options_on_menu, std::nullopt, "Rate us 5*", {}, ""},
+    {"options overlay", open_options_on_menu, std::nullopt, "Without Ads", {}, ""},
     {"exit screen", open_exit_screen, std::nullopt, "Exit", {}, ""},
 };
 
