@@ -134,15 +134,15 @@ def main():
             continue
         where = f"manifest line {i} ({f[1] if len(f) > 1 else '?'})"
         if f[0] == "sprite":
-            if len(f) != 8 or not all(x.isdigit() and int(x) > 0 for x in f[3:]):
-                faults.append(f"{where}: expected sprite <name> <file> and 5 positive numbers")
+            if len(f) != 10 or not all(x.isdigit() and int(x) > 0 for x in f[3:8]):
+                faults.append(f"{where}: expected sprite <name> <file>, 5 positive numbers, size and hash")
                 continue
             sprites[f[1]] = f[2]
             path = os.path.join(ASSETS, f[2])
             if not os.path.isfile(path):
                 faults.append(f"{where}: {f[2]} is missing")
                 continue
-            w, h, frames, pw, ph = map(int, f[3:])
+            w, h, frames, pw, ph = map(int, f[3:8])
             try:
                 size = picture_size(path)
             except (ValueError, zlib.error, struct.error, KeyError) as e:
@@ -153,8 +153,8 @@ def main():
             if pw % frames:
                 faults.append(f"{where}: width {pw} is not a multiple of {frames} frames")
         else:
-            if len(f) != 4 or not f[3].isdigit():
-                faults.append(f"{where}: expected font <name> <file> <pixel_size>")
+            if len(f) != 6 or not f[3].isdigit():
+                faults.append(f"{where}: expected font <name> <file> <pixel_size> <bytes> <sha256>")
                 continue
             fonts[f[1]] = f[2]
             path = os.path.join(ASSETS, f[2])

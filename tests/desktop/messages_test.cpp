@@ -39,7 +39,19 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
     const fs::path empty = scratch.path / "empty", incomplete = scratch.path / "incomplete";
     fs::create_directories(empty);
     fs::create_directories(incomplete);
-    std::ofstream(incomplete / "manifest.txt") << "sound snd_musica sounds/gone.ogg\n";
+    std::ofstream(incomplete / "manifest.txt") << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0')
+                                                << "\nend 1\n";
+    const fs::path garbage = scratch.path / "garbage", cut = scratch.path / "cut";
+    fs::create_directories(garbage);
+    fs::create_directories(cut);
+    std::ofstream(garbage / "manifest.txt") << "\x89PNG\r\n\x1a\n\x01\x02 not a list of assets\n";
+    {
+        // The shipped list, cut short at a line break: every line left is well formed.
+        std::ifstream whole(std::string(PIKURO_ASSETS_DIR) + "/manifest.txt");
+        std::ofstream part(cut / "manifest.txt");
+        std::string line;
+        for (int i = 0; i < 40 && std::getline(whole, line); ++i) part << line << "\n";
+    }
 
     struct row {
         std::string name;
@@ -60,6 +72,10 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         {"a missing file", false, incomplete.string(), {},
          "the game's assets in " + incomplete.string() + " are incomplete: sounds/gone.ogg cannot be read; set " +
              "PIKURO_ASSETS"},
+        {"a garbage asset list", false, garbage.string(), {},
+         "the game's asset list manifest.txt in " + garbage.string() + " is damaged (line 1: not a manifest line"},
+        {"an asset list cut short", false, cut.string(), {},
+         "the game's asset list manifest.txt in " + cut.string() + " is damaged (line 40: no end line"},
     };
     for (const auto& r : rows) {
         std::vector<std::unique_ptr<scoped_env>> env;

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/asset_files.hpp"
 #include "runtime/manifest.hpp"
+#include "runtime/sha256.hpp"
 
 namespace pikuro::sdl {
 
@@ -54,15 +55,16 @@ struct wav_folder {
         std::string text;
         for (const auto& n : names) {
             const std::string file = n + ".wav";
-            std::ofstream(path / file, std::ios::binary) << wav(16000);
-            text += manifest_line(n, file);
+            const std::string bytes = wav(16000);
+            std::ofstream(path / file, std::ios::binary) << bytes;
+            text += "sound " + n + " " + file + " " + checked(bytes);
         }
-        return manifest::parse(text);
+        return manifest::parse(text + "end " + std::to_string(names.size()) + "\n");
     }
 
-    // The manifest's line for a sound file of this folder.
-    std::string manifest_line(const std::string& name, const std::string& file) const {
-        return "sound " + name + " " + file + "\n";
+    // The two columns that end a manifest line: the bytes' size and SHA-256.
+    static std::string checked(const std::string& bytes) {
+        return std::to_string(bytes.size()) + " " + sha256_hex(bytes) + "\n";
     }
 };
 

@@ -96,10 +96,16 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
         return;
     }
     assets_ = manifest::parse(*text);
+    if (assets_.errors() > 0) {
+        fail("the game's asset list manifest.txt in " + where + " is damaged (" + assets_.first_error() +
+             ", " + std::to_string(assets_.errors()) + " faults in all)" + hint);
+        return;
+    }
     if (const std::string missing = first_unreadable(assets_); !missing.empty()) {
         fail("the game's assets in " + where + " are incomplete: " + missing + " cannot be read" + hint);
         return;
     }
+    check_assets_against(assets_);  // from here on, each file is checked before it is decoded
     if (!open_output()) return;
     // The virtual screen fitted to the output with borders; drawn straight to it.
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width), static_cast<int>(virtual_height));

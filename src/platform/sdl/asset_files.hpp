@@ -4,13 +4,21 @@
 
 #include <SDL.h>
 
+#include "runtime/manifest.hpp"
+
 namespace pikuro::sdl {
 
 // Opens files of the assets folder through SDL's file functions, which on the phone read
-// from the package's assets. `relative` is a path from the manifest.
+// from the package's assets. `relative` is a path from the manifest. Once the manifest's
+// checks are given (check_assets_against), a listed file opens only when its size and
+// SHA-256 are the manifest's: the decoders never see a damaged file (a PNG cut short can
+// send the system's decoder into an endless loop of warnings). A file that fails is
+// reported once, by name, and opens as missing from then on.
 SDL_RWops* open_asset(const std::string& relative);
 std::optional<std::string> read_asset_text(const std::string& relative);
 // The folder the assets are read from ("" on the phone: the package's assets).
 void set_asset_root(std::string root);
+// From now on, the files that `assets` lists are checked before they open.
+void check_assets_against(const manifest& assets);
 
 }  // namespace pikuro::sdl
