@@ -70,11 +70,17 @@ struct offscreen {
         std::filesystem::copy_file(std::filesystem::path(PIKURO_ASSETS_DIR) / "fonts/Andika-Bold.ttf",
                                    folder / "font.ttf");
         set_asset_root(folder.string());
-        assets = manifest::parse(
-            "sprite quads quads.png 100 100 1 16 16\n"
-            "sprite strip strip.png 100 100 2 4 2\n"
-            "sprite plain plain.png 100 100 1 1 1\n"
-            "font fnt font.ttf 44\n");
+        // Every entry ends with its file's size and hash, which these tests do not check.
+        std::string list;
+        for (const char* entry : {"sprite quads quads.png 100 100 1 16 16", "sprite strip strip.png 100 100 2 4 2",
+                                  "sprite plain plain.png 100 100 1 1 1", "font fnt font.ttf 44"}) {
+            list += entry;
+            list += " 0 ";
+            list.append(64, '0');
+            list += '\n';
+        }
+        list += "end 4\n";
+        assets = manifest::parse(list);
         surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 1080, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(surface);
         SDL_RenderSetLogicalSize(renderer, 600, 1080);
