@@ -5,6 +5,7 @@
 #include "ads/json.hpp"
 #include "screens/menu/salir.hpp"
 #include "shell/settings.hpp"
+#include "shell/store_page.hpp"
 
 namespace pikuro {
 
@@ -50,9 +51,14 @@ void gestion_publi::start_service() {
 }
 
 void gestion_publi::loadAllAds() {
+    auto& ads = sv().ad_service;
+    // The players are children: whatever the consent flow answered, only non-personalised ads.
+    ads.set_non_personalised(true);
     // No interstitial here: the first one is asked for by the pacing of screen changes.
-    sv().ad_service.create_banner(adaptive_banner, true);
+    ads.create_banner(adaptive_banner, true);
 }
+
+void gestion_publi::notify_screen_change() { set_timer(screen_change, 1); }
 
 void gestion_publi::showDebugInfo() {
     switch (sv().ad_service.consent_type()) {
@@ -101,7 +107,7 @@ void gestion_publi::review_answer(const service_event& e) {
         log("Review Success");
     } else {
         // The prompt could not be shown: the store page asks for the rating instead.
-        sv().dev.open_url(settings::app_page, "_blank", "resizable=0");
+        open_store_page(sv().dev, settings::app_page);
         log("Review Failed");
     }
 }
@@ -121,8 +127,6 @@ void gestion_publi::ads_event(const std::string& kind) {
         loadAllAds();
     } else if (kind == ev::consent_info_failed || kind == ev::consent_form_load_failed ||
                kind == ev::consent_form_show_failed) {
-        // Without an answer from the player, only non-personalised ads.
-        ads.set_non_personalised(true);
         loadAllAds();
     } else if (kind == ev::banner_loaded) {
         // No banner over the splash or the exit screen.

@@ -25,8 +25,12 @@ public:
     void on_timer(int n) override;
     void on_service_event(const service_event& e) override;
 
-    // The end of every branch of the consent flow: the banner, adaptive, at the bottom.
+    // The end of every branch of the consent flow: non-personalised ads, and the banner,
+    // adaptive, at the bottom.
     void loadAllAds();
+    // The fade's notice at each switch of screens: runs on the new screen's first frame,
+    // after the creation steps of its elements.
+    void notify_screen_change();
     // Logs the consent type that the service reports.
     void showDebugInfo();
 

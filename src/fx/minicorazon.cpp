@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/layers.hpp"
+
 namespace pikuro {
 namespace {
 constexpr std::array<double, 4> scales{0.25, 0.15, 0.35, 0.45};
@@ -28,7 +30,7 @@ minicorazon& spawn_heart(world& w) {
     auto& r = w.random();
     const double hx = 10 + r.I(10, 590);
     const double hy = r.I(1, 40);
-    auto& h = w.create<minicorazon>(hx, hy, -10);
+    auto& h = w.create<minicorazon>(hx, hy, layer::effects);
     h.direction = r.I(-110, -70);
     h.speed = 10;
     return h;

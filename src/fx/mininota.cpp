@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/layers.hpp"
+
 namespace pikuro {
 namespace {
 constexpr std::array<color, 6> colours{color::hex(0x1BA49C), color::hex(0xF56B51), color::hex(0x17D096),
@@ -10,7 +12,7 @@ constexpr std::array<color, 6> colours{color::hex(0x1BA49C), color::hex(0xF56B51
 
 void mininota::on_create() {
     auto& r = w().random();
-    depth = 0;
+    depth = layer::play;  // wherever a spawner put it
     alpha = 1;
     switch (r.roundU(1, 5)) {
         case 1: sprite = "spr_nota1"; break;

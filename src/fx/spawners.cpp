@@ -3,6 +3,7 @@
 #include "fx/minicorazon.hpp"
 #include "fx/mininota.hpp"
 #include "runtime/world.hpp"
+#include "shell/layers.hpp"
 
 namespace pikuro {
 namespace {
@@ -71,7 +72,7 @@ bool menu_notes_timer(element& c, int n) {
     for (const auto& s : note_spawners) {
         if (s.timer != n) continue;
         auto& r = c.w().random();
-        auto& note = c.w().create<mininota>(s.x, s.y, -10);
+        auto& note = c.w().create<mininota>(s.x, s.y, layer::play);
         note.direction = r.I(s.dir_min, s.dir_max);
         note.speed = 4;
         note.xscale = note.yscale = s.scale;
@@ -83,9 +84,7 @@ bool menu_notes_timer(element& c, int n) {
 
 void stop_menu_notes(element& c) {
     for (const auto& s : note_spawners) c.set_timer(s.timer, -1);
-    // The notes are frozen by then, so look at every element, not only the live ones.
-    for (auto* e : c.w().everything())
-        if (auto* note = dynamic_cast<mininota*>(e)) note->remove();
+    c.w().remove_all<mininota>();  // frozen by then, and removed all the same
 }
 
 }  // namespace pikuro

@@ -52,6 +52,11 @@ void world::unfreeze_all() {
     for (auto& e : elements_) e->frozen_ = false;
 }
 
+void world::unfreeze(const freeze_set& stopped) {
+    for (auto& e : elements_)
+        if (std::find(stopped.begin(), stopped.end(), e->order_) != stopped.end()) e->frozen_ = false;
+}
+
 void world::goto_screen(const std::string& name) {
     change_ = change::switch_screen;
     next_screen_ = name;

@@ -88,6 +88,32 @@ public:
     }
     void unfreeze(element& e) { e.frozen_ = false; }
 
+    // The elements that one freeze stopped, by creation number, to be woken together: a dialog
+    // opened over another dialog gives back exactly the screen it found.
+    using freeze_set = std::vector<std::uint64_t>;
+    // Freezes every running element that is none of the kinds given, and tells which.
+    template <class... Keep>
+    freeze_set freeze_running_except() {
+        freeze_set stopped;
+        for (auto& e : elements_)
+            if (live(*e) && !(dynamic_cast<Keep*>(e.get()) || ...)) {
+                e->frozen_ = true;
+                stopped.push_back(e->order_);
+            }
+        return stopped;
+    }
+    // Wakes those of the set that still stand.
+    void unfreeze(const freeze_set& stopped);
+
+    // Removes every element of kind T, frozen or not, each with its removal step.
+    template <class T>
+    void remove_all() {
+        std::vector<element*> doomed;
+        for (auto& e : elements_)
+            if (!e->removed_ && dynamic_cast<T*>(e.get())) doomed.push_back(e.get());
+        for (auto* e : doomed) remove(*e);
+    }
+
     // Changes of screen take effect at the end of the frame.
     void goto_screen(const std::string& name);
     void restart_screen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/gestion_publi.hpp"
+#include "shell/layers.hpp"
 
 namespace pikuro {
 
@@ -11,8 +12,7 @@ void fade::on_draw(painter& p) {
     if (a == 10) {
         w().goto_screen(pantalla);
         fade = -1;
-        // The screen-change notice runs on the new screen's first frame.
-        if (auto* ads = w().find<gestion_publi>()) ads->set_timer(10, 1);
+        if (auto* ads = w().find<gestion_publi>()) ads->notify_screen_change();
     }
     if (a == 0 && fade == -1) remove();
     p.rect(0, 0, virtual_width, virtual_height, black, a / 10.0);
@@ -20,7 +20,7 @@ void fade::on_draw(painter& p) {
 
 bool fade_to(world& w, const std::string& screen) {
     if (w.exists<fade>()) return false;
-    auto& f = w.create<fade>(0, 0, -100);
+    auto& f = w.create<fade>(0, 0, layer::fade);
     f.pantalla = screen;
     return true;
 }

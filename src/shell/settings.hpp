@@ -5,6 +5,10 @@
 // The game's fixed settings. There is no other configuration at run time.
 namespace pikuro::settings {
 
+// Whether a grown-up's check stands in front of everything that leaves the game (store pages,
+// sharing) or wipes progress. Off only for builds that never reach a child.
+inline constexpr bool ask_adults = true;
+
 // This app's page on the phone's store (rate, share, a failed review prompt).
 inline const std::string app_page = "https://play.google.com/store/apps/details?id=com.tintalino.pikuro";
 // The ad-free edition's page.

@@ -79,23 +79,25 @@ struct consent_case {
     calls_t calls;
 };
 
-TEST(AdsConsent, EveryBranchEndsWithOneAdaptiveBannerAtTheBottom) {
+// The players are children: every branch asks for non-personalised ads before the banner.
+TEST(AdsConsent, EveryBranchEndsWithNonPersonalisedAdsAndOneAdaptiveBannerAtTheBottom) {
     namespace ev = ad_events;
-    const std::string banner = "create_banner 6 bottom";
+    const std::string banner = "create_banner 6 bottom", npa = "non_personalised";
     const std::vector<consent_case> cases = {
-        {"not required", 0, {ev::initialised, ev::consent_info_updated}, {"consent_update -1", banner}},
-        {"status 1 is not required", 1, {ev::initialised, ev::consent_info_updated}, {"consent_update -1", banner}},
-        {"status 3 is not required", 3, {ev::initialised, ev::consent_info_updated}, {"consent_update -1", banner}},
+        {"not required", 0, {ev::initialised, ev::consent_info_updated}, {"consent_update -1", npa, banner}},
+        {"status 1 is not required", 1, {ev::initialised, ev::consent_info_updated},
+         {"consent_update -1", npa, banner}},
+        {"status 3 is not required", 3, {ev::initialised, ev::consent_info_updated},
+         {"consent_update -1", npa, banner}},
         {"required, form shown", 2,
          {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded, ev::consent_form_shown},
-         {"consent_update -1", "load_consent_form", "show_consent_form", banner}},
-        {"update failed", 2, {ev::initialised, ev::consent_info_failed},
-         {"consent_update -1", "non_personalised", banner}},
+         {"consent_update -1", "load_consent_form", "show_consent_form", npa, banner}},
+        {"update failed", 2, {ev::initialised, ev::consent_info_failed}, {"consent_update -1", npa, banner}},
         {"form failed to load", 2, {ev::initialised, ev::consent_info_updated, ev::consent_form_load_failed},
-         {"consent_update -1", "load_consent_form", "non_personalised", banner}},
+         {"consent_update -1", "load_consent_form", npa, banner}},
         {"form failed to show", 2,
          {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded, ev::consent_form_show_failed},
-         {"consent_update -1", "load_consent_form", "show_consent_form", "non_personalised", banner}},
+         {"consent_update -1", "load_consent_form", "show_consent_form", npa, banner}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +132,7 @@ TEST(AdsConsent, TheShownFormLogsTheConsentTypeBeforeTheBanner) {
         std::vector<std::string> want = {R"({"type":"consent_form_shown"})"};
         want.insert(want.end(), lines.begin(), lines.end());
         EXPECT_EQ(g.log_since(mark), want);
-        EXPECT_EQ(g.calls_since(calls), (calls_t{"create_banner 6 bottom"}));
+        EXPECT_EQ(g.calls_since(calls), (calls_t{"non_personalised", "create_banner 6 bottom"}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "fx/mininota.hpp"
 #include "fx/spawners.hpp"
 #include "runtime/world_fixture.hpp"
+#include "shell/layers.hpp"
 
 namespace pikuro::testing {
 namespace {
@@ -83,7 +84,7 @@ TEST(Hearts, SpawnAlongTheTopFallAndGoOnlyBelow1100) {
         EXPECT_GE(h.direction, -110);
         EXPECT_LE(h.direction, -70);
         EXPECT_EQ(h.speed, 10);
-        EXPECT_EQ(h.depth, -10);
+        EXPECT_EQ(h.depth, layer::effects);  // over the play, under the overlay
         scales.insert(h.xscale);
         h.remove();
     }
@@ -124,7 +125,7 @@ TEST(Notes, RockWithinTwentyDegreesAndFadeOnlyAboveFiveHundred) {
     f.w.start("a");
     for (int i = 0; i < 50; ++i) {
         auto& n = f.w.create<mininota>(300, 800, -10);
-        EXPECT_EQ(n.depth, 0);
+        EXPECT_EQ(n.depth, layer::play);
         EXPECT_EQ(n.xscale, 0.8);
         const double start = n.rotation;
         f.run(200);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "fx/mininota.hpp"
 #include "menu/menu_game.hpp"
 #include "screens/menu/menu.hpp"
@@ -31,10 +34,36 @@ TEST(ExitScreen, TheBackKeyOpensItOverTheFrozenMenu) {
     EXPECT_TRUE(g.world.all<mininota>().empty());
 }
 
+TEST(ExitScreen, TheTilesAreLabelledAndFramedAsPromotions) {
+    for (const std::string lang : {"en", "es"}) {
+        SCOPED_TRACE(lang);
+        menu_game g;
+        g.device.language_code = lang;
+        g.back();
+        g.run();
+        EXPECT_TRUE(g.shows_text(lang == "es" ? "Más apps" : "More apps"));
+        // Four bars of a square frame around each tile, at a size that its pulse never reaches.
+        std::vector<rect_cmd> bars;
+        for (const auto& c : g.draws())
+            if (const auto* r = std::get_if<rect_cmd>(&c)) bars.push_back(*r);
+        ASSERT_EQ(bars.size(), 16u);
+        for (const auto* tile : g.world.all<link_app>()) {
+            const double h = link_app::frame_half;
+            EXPECT_GT(h, 220 * 1.081 / 2);
+            EXPECT_EQ(std::count_if(bars.begin(), bars.end(), [&](const rect_cmd& r) {
+                          return r.x1 >= tile->x - h && r.x2 <= tile->x + h && r.y1 >= tile->y - h &&
+                                 r.y2 <= tile->y + h;
+                      }),
+                      4);
+        }
+    }
+}
+
 TEST(ExitScreen, EveryWayBackIsARestartOfTheMenu) {
     enum class way { back_key, menu_button, tile };
     for (way w : {way::back_key, way::menu_button, way::tile}) {
         menu_game g;
+        g.world.ask_adults = false;  // the tile's check has tests of its own
         const int counted = g.ads_manager().contador_publi;
         const int entries = g.state().mostrar_ventana_votar;
         g.back();

@@ -14,8 +14,8 @@
 namespace pikuro::testing {
 namespace {
 
-// A game on the menu or on question 1 of level 1, with an options button at its place
-// there (created here while the screens do not carry it yet) and a listener beneath.
+// A game on the menu or on question 1 of level 1, with a listener beneath the options
+// overlay. The grown-up's check is off: these are the actions behind it.
 struct overlay_game {
     test_game g;
     listener* beneath = nullptr;
@@ -23,6 +23,7 @@ struct overlay_game {
 
     explicit overlay_game(const std::string& screen, const std::string& language = "en") {
         g.device.language_code = language;
+        g.world.ask_adults = false;
         g.run_until(screens::menu, 15);  // the splash's fade has cleared
         if (screen != screens::menu) {
             g.state().nivel = 1;
@@ -261,6 +262,7 @@ TEST(OptionsOverlay, StorePagesOpenInANewWindowThatCannotBeResized) {
     recording_device dev;
     platform services{g.canvas, g.audio, g.files, dev, g.ads, g.reviews, g.log};
     game_world w(services, assets(), 1);
+    w.ask_adults = false;
     w.start(screens::carga);
     for (int i = 0; i < 200 && w.screen() != screens::menu; ++i) w.frame();
     auto& button = add_options_button(w, options_button_menu_x, options_button_menu_y);

@@ -48,6 +48,7 @@ TEST(RatePrompt, YesAsksForAReviewAndStopsTheAskingForGood) {
     temp_folder saves;
     {
         menu_game g(1, saves.path);
+        g.world.ask_adults = false;  // Yes's check has tests of its own
         for (int entry = 2; entry <= 6; ++entry) g.reenter();
         ASSERT_TRUE(g.world.exists<ventana_votame>());
         g.tap(yes_x, buttons_y);

@@ -39,6 +39,7 @@ struct reset_game {
 
     explicit reset_game(int nivel = 1, const std::string& screen = screens::pregunta,
                         bool with_files = true) {
+        g.world.ask_adults = false;  // the check in front of Reset has tests of its own
         if (with_files)
             for (const auto* name : file_names) g.files.write(name, content_of(name));
         g.run_until(screens::menu, 15);

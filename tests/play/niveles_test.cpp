@@ -166,13 +166,20 @@ TEST(QuestionGrid, ALockedSquareShowsANoticeThatWaitsTwentyFrames) {
     g.tap_square(10);
     ASSERT_TRUE(g.world.exists<ventana_bloqueo_pantalla>());
     EXPECT_TRUE(g.shows_text("Complete previous"));
-    // Drawn over the squares and the page button.
+    // Its plate, the notice picture in black, over the squares and the page button, and the
+    // text over the plate.
     const auto& draws = g.draws();
     const auto plate = std::find_if(draws.begin(), draws.end(), [](const draw_cmd& c) {
-        return std::holds_alternative<round_rect_cmd>(c);
+        const auto* s = std::get_if<sprite_cmd>(&c);
+        return s && s->name == "spr_aviso";
     });
     ASSERT_NE(plate, draws.end());
-    EXPECT_TRUE(std::none_of(plate, draws.end(), [](const draw_cmd& c) {
+    const auto& s = std::get<sprite_cmd>(*plate);
+    EXPECT_EQ(std::tuple(s.x, s.y, s.xscale, s.yscale, s.alpha), std::tuple(300.0, 500.0, 1.0, 1.0, 0.9));
+    EXPECT_EQ(s.colors, flat(black));
+    EXPECT_EQ(assets().sprite("spr_aviso")->width, 580);  // from (10, 400) to (590, 600)
+    EXPECT_EQ(assets().sprite("spr_aviso")->height, 200);
+    EXPECT_TRUE(std::none_of(std::next(plate), draws.end(), [](const draw_cmd& c) {
         return std::holds_alternative<sprite_cmd>(c);
     }));
     for (int i = 1; i < 20; ++i) {

@@ -49,6 +49,7 @@ void open_options_on_menu(play_game& g) {
 }
 
 void open_reset_window(play_game& g) {
+    g.world.ask_adults = false;  // the grown-up's check in front of Reset is a dialog of its own
     g.to_menu();
     g.choose(1);  // a level never played: straight to question 1
     g.settle(screens::pregunta);
@@ -69,6 +70,12 @@ void open_rate_prompt(play_game& g) {
 void open_exit_screen(play_game& g) {
     g.to_menu();
     g.back();
+    g.run(1);
+}
+
+void open_adult_check(play_game& g) {
+    open_exit_screen(g);
+    g.tap(430, 420);  // a promotion tile
     g.run(1);
 }
 
@@ -99,9 +106,10 @@ const dialog_case dialogs[] = {
      "Do you want to\nrestart this level?", {"Yes", "No"}, ""},
     {"rate prompt", open_rate_prompt, round_rect_cmd{28, 270, 570, 630, 50, 50, black, 0.2},
      "Would you like\nto rate Pikuro?", {"Yes", "No"}, ""},
-    {"locked-square notice", open_locked_notice,
-     round_rect_cmd{10, 400, 590, 600, 50, 50, black, 0.9}, "Complete previous", {},
-     "spr_cuadrado_nivel"},
+    {"grown-up's check", open_adult_check, round_rect_cmd{28, 170, 570, 840, 50, 50, black, 0.5},
+     "For grown-ups", {"Clear", "Cancel"}, ""},
+    // Its plate is the notice picture (spr_aviso), told in the grid's tests.
+    {"locked-square notice", open_locked_notice, std::nullopt, "Complete previous", {}, "spr_cuadrado_nivel"},
     {"options overlay", open_options_on_menu, std::nullopt, "Without Ads", {}, ""},
     {"exit screen", open_exit_screen, std::nullopt, "Exit", {}, ""},
 };

@@ -53,7 +53,7 @@ void main_menu::on_draw(painter& p) {
 
 void make_menu(world& w) {
     make_level_buttons(w);
-    add_options_button(w, 545, 60);
+    add_options_button(w, options_button_menu_x, options_button_menu_y);
     w.create<btn_volver_salir>(60, 920);
     // The controller comes last: its creation step may open the rate prompt, which freezes
     // every element already standing on the screen.

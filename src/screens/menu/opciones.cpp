@@ -1,8 +1,10 @@
 #include "screens/menu/opciones.hpp"
 
 #include "ads/gestion_publi.hpp"
+#include "screens/menu/adult_check.hpp"
 #include "screens/menu/reseteo.hpp"
 #include "shell/settings.hpp"
+#include "shell/store_page.hpp"
 
 namespace pikuro {
 namespace {
@@ -27,17 +29,23 @@ constexpr entry_rows compartir_y{690, 800};
 
 template <class T>
 void create_entry(world& w, bool on_menu, entry_rows rows) {
-    w.create<T>(entry_x, on_menu ? rows.on_menu : rows.elsewhere, overlay_depth);
+    w.create<T>(entry_x, on_menu ? rows.on_menu : rows.elsewhere, layer::overlay);
 }
 
-void open_store_page(platform& sv, const std::string& url) {
-    sv.dev.open_url(url, "_blank", "resizable=0");
+// After an entry's action, as the press on it would have done: closes the overlay once armed.
+void close_if_armed(game_world& g) {
+    if (auto* votar = g.find<menu_votar>(); votar && votar->activado == 1) votar->remove();
 }
 
-template <class T>
-void remove_all_of(world& w) {
-    for (auto* e : w.all<T>()) e->remove();
+// An entry's action, once a grown-up has passed the check; then the overlay closes if armed.
+void act_for_adult(game_world& g, std::function<void(game_world&)> action) {
+    ask_adult(g, [&g, action = std::move(action)] {
+        action(g);
+        close_if_armed(g);
+    });
 }
+
+void open_page(game_world& g, const std::string& address) { open_store_page(g.services().dev, address); }
 
 }  // namespace
 
@@ -87,16 +95,20 @@ void menu_reset::on_create() {
 }
 
 void menu_reset::on_press(double, double) {
-    // Closing the overlay shows the banner and removes this entry too; the banner stays
-    // shown under the reset window.
-    if (auto* votar = w().find<menu_votar>()) votar->remove();
-    w().freeze_all_except<gestion_publi>();
-    open_reset_window(g());
+    ask_adult(g(), [&g = g()] {
+        // Closing the overlay shows the banner and removes this entry too; the banner stays
+        // shown under the reset window.
+        if (auto* votar = g.find<menu_votar>()) votar->remove();
+        g.freeze_all_except<gestion_publi>();
+        open_reset_window(g);
+    });
 }
 
 menu_noads::menu_noads() : entrada_opciones("Sin anuncios", "Without Ads", blue_set) {}
 
-void menu_noads::on_press(double, double) { open_store_page(sv(), settings::noads_page); }
+void menu_noads::on_press(double, double) {
+    act_for_adult(g(), [](game_world& g) { open_page(g, settings::noads_page); });
+}
 
 menu_votar::menu_votar() : entrada_opciones("Vótanos", "Rate us", pink_set) {}
 
@@ -109,7 +121,9 @@ void menu_votar::on_timer(int n) {
     if (n == 0) activado = 1;
 }
 
-void menu_votar::on_press(double, double) { open_store_page(sv(), settings::app_page); }
+void menu_votar::on_press(double, double) {
+    act_for_adult(g(), [](game_world& g) { open_page(g, settings::app_page); });
+}
 
 void menu_votar::on_press_anywhere(double, double) {
     if (activado == 1) remove();
@@ -120,20 +134,24 @@ void menu_votar::on_back() { remove(); }
 void menu_votar::on_remove() {
     sv().ad_service.show_banner();
     w().unfreeze_all();
-    remove_all_of<menu_masapps>(w());
-    remove_all_of<menu_noads>(w());
-    remove_all_of<menu_compartir>(w());
-    remove_all_of<menu_reset>(w());
+    w().remove_all<menu_masapps>();
+    w().remove_all<menu_noads>();
+    w().remove_all<menu_compartir>();
+    w().remove_all<menu_reset>();
     if (w().screen() == screens::menu) w().set_background(spr_fondo_menu);
 }
 
 menu_masapps::menu_masapps() : entrada_opciones("Más juegos", "More games", pink_set) {}
 
-void menu_masapps::on_press(double, double) { open_store_page(sv(), settings::developer_page); }
+void menu_masapps::on_press(double, double) {
+    act_for_adult(g(), [](game_world& g) { open_page(g, settings::developer_page); });
+}
 
 menu_compartir::menu_compartir() : entrada_opciones("Compartir app", "Share App", pink_set) {}
 
-void menu_compartir::on_press(double, double) { sv().dev.share(share_text(g())); }
+void menu_compartir::on_press(double, double) {
+    act_for_adult(g(), [](game_world& g) { g.services().dev.share(share_text(g)); });
+}
 
 std::string share_text(const game_world& g) {
     return g.tr("Prueba esta app ", "Try this app ") + settings::app_page;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/game_world.hpp"
+#include "shell/layers.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
@@ -9,9 +10,6 @@ namespace pikuro {
 // Where the options button stands: top right, on the menu and on the play screens.
 inline constexpr double options_button_menu_x = 545, options_button_menu_y = 60;
 inline constexpr double options_button_play_x = 548, options_button_play_y = 58;
-
-// The overlay draws over everything but a fade.
-inline constexpr int overlay_depth = -10;
 
 // The options button. On the menu it carries spr_menu1, elsewhere spr_menu2 (chosen by the
 // screen it is created on). A press opens the options overlay over the frozen screen.

@@ -1,21 +1,13 @@
 #include "screens/menu/reseteo.hpp"
 
 #include "progress/progreso.hpp"
-#include "screens/menu/opciones.hpp"
 #include "shell/fade.hpp"
-#include "shell/text_styles.hpp"
 
 namespace pikuro {
 
-void ventana_reseteo::on_draw(painter& p) {
-    p.round_rect(28, 330, 570, 690, 50, 50, black, 0.4);
-    // The lower band split into a cell for Yes and a cell for No.
-    const color grey = color::hex(0x808080);
-    p.line(30, 590, 570, 590, 1, grey, 1);
-    p.line(300, 590, 300, 690, 1, grey, 1);
-    draw_shadowed(p, x, y - 40, tr("¿Quieres reiniciar\neste nivel?", "Do you want to\nrestart this level?"),
-                  1.2, green_set);
-}
+ventana_reseteo::ventana_reseteo()
+    : dialog_window(0.4, "¿Quieres reiniciar\neste nivel?", "Do you want to\nrestart this level?",
+                    green_set) {}
 
 void ventana_reseteo::on_back() {
     if (!confirmado) remove();
@@ -23,11 +15,9 @@ void ventana_reseteo::on_back() {
 
 void ventana_reseteo::on_remove() {
     w().unfreeze_all();
-    for (auto* b : w().all<btn_si_reset>()) b->remove();
-    for (auto* b : w().all<btn_no_reset>()) b->remove();
+    w().remove_all<btn_si_reset>();
+    w().remove_all<btn_no_reset>();
 }
-
-void btn_si_reset::on_draw(painter& p) { draw_shadowed(p, x, y, tr("Sí", "Yes"), 1.2, green_set); }
 
 void btn_si_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();
@@ -38,8 +28,6 @@ void btn_si_reset::on_press(double, double) {
     fade_to(w(), screens::niveles);
 }
 
-void btn_no_reset::on_draw(painter& p) { draw_shadowed(p, x, y, tr("No", "No"), 1.2, green_set); }
-
 void btn_no_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();
     if (ventana && !ventana->confirmado) ventana->remove();
@@ -47,9 +35,8 @@ void btn_no_reset::on_press(double, double) {
 
 void open_reset_window(game_world& g) {
     const auto& s = g.state;
-    g.create<ventana_reseteo>(s.posicionx, s.posiciony - 30, overlay_depth);
-    g.create<btn_si_reset>(s.posicionx - 145, s.posiciony + 100, overlay_depth - 1);
-    g.create<btn_no_reset>(s.posicionx + 145, s.posiciony + 100, overlay_depth - 1);
+    auto& window = g.create<ventana_reseteo>(s.posicionx, s.posiciony - 30, layer::dialog);
+    add_button_pair<btn_si_reset, btn_no_reset>(g, window.plate());
 }
 
 }  // namespace pikuro

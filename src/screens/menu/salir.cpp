@@ -2,10 +2,12 @@
 
 #include "ads/gestion_publi.hpp"
 #include "fx/spawners.hpp"
+#include "screens/menu/adult_check.hpp"
 #include "screens/menu/menu.hpp"
 #include "screens/menu/votar.hpp"
 #include "shell/fade.hpp"
 #include "shell/settings.hpp"
+#include "shell/store_page.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
@@ -32,6 +34,8 @@ void toggle_exit_screen(game_world& g) {
 
 void draw_exit_title(game_world& g, painter& p) {
     draw_outlined(p, 300, 150, g.tr("Prueba otra\napp", "Try another\napp"), 1.2, 1.2, blue_set);
+    // The tiles are promotions of other apps, and say so.
+    draw_plain(p, 300, promotions_label_y, g.tr("Más apps", "More apps"), 0.7);
 }
 
 void no_app::on_create() {
@@ -68,9 +72,22 @@ void link_app::on_step() {
     yscale += cont_tamanio / 1000.0;
 }
 
+void link_app::on_draw(painter& p) {
+    // A thin square frame at a fixed size around the pulsing tile: a card of another app,
+    // unlike the game's own round, glossy buttons.
+    const double h = frame_half, t = 4;
+    const color c = color::hex(0xFFE066);
+    p.rect(x - h, y - h, x + h, y - h + t, c, 1);
+    p.rect(x - h, y + h - t, x + h, y + h, c, 1);
+    p.rect(x - h, y - h, x - h + t, y + h, c, 1);
+    p.rect(x + h - t, y - h, x + h, y + h, c, 1);
+}
+
 void link_app::on_press(double, double) {
-    sv().dev.open_url(settings::promoted_pages[static_cast<std::size_t>(app_ - 1)], "_blank", "resizable=0");
-    w().restart_screen();
+    ask_adult(g(), [&g = g(), app = app_] {
+        open_store_page(g.services().dev, settings::promoted_pages[static_cast<std::size_t>(app - 1)]);
+        g.restart_screen();
+    });
 }
 
 void btn_volver_salir::on_press(double, double) { toggle_exit_screen(g()); }

@@ -14,14 +14,18 @@ public:
     void on_draw(painter& p) override;
 };
 
-// A promotion tile of another app of ours; it pulses and opens that app's store page.
+// A promotion tile of another app of ours, in a frame of its own; it pulses and, once a
+// grown-up has passed the check, opens that app's store page.
 class link_app : public game_element {
 public:
     explicit link_app(int app) : app_(app) {}
     int bandera = 0;       // 0 while the pulse grows, 1 while it shrinks
     int cont_tamanio = 0;  // the pulse counter
+    // Half the frame's side: clear of the tile at its largest (220 x 1.081).
+    static constexpr double frame_half = 126;
     void on_create() override;
     void on_step() override;
+    void on_draw(painter& p) override;
     void on_press(double, double) override;
 
 private:
@@ -34,6 +38,9 @@ public:
     void on_create() override { sprite = "spr_btn_salir_menu"; }
     void on_press(double, double) override;
 };
+
+// The label over the tiles, between the title and the frames.
+inline constexpr double promotions_label_y = 268;
 
 bool exit_screen_up(const world& w);
 // The back key on the menu and btn_volver_salir: open the exit screen, or close it by a

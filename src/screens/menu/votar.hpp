@@ -1,27 +1,26 @@
 #pragma once
-#include "shell/game_world.hpp"
+#include "shell/dialog.hpp"
 
 namespace pikuro {
 
 // The rate prompt: a window over the frozen menu with Yes and No.
-class ventana_votame : public game_element {
+class ventana_votame : public dialog_window {
 public:
-    void on_draw(painter& p) override;
+    ventana_votame();
     void on_remove() override;
 };
 
-class boton_sivota5 : public game_element {
+// Yes: once a grown-up has passed the check, the store's review card; never asked again.
+class boton_sivota5 : public dialog_button {
 public:
-    void on_create() override { sprite = "spr_btn_dialogo"; }
+    boton_sivota5() : dialog_button("Sí", "Yes", blue_set) {}
     void on_press(double, double) override;
-    void on_draw(painter& p) override;
 };
 
-class boton_novota5 : public game_element {
+class boton_novota5 : public dialog_button {
 public:
-    void on_create() override { sprite = "spr_btn_dialogo"; }
+    boton_novota5() : dialog_button("No", "No", blue_set) {}
     void on_press(double, double) override;
-    void on_draw(painter& p) override;
 };
 
 // The marker whose existence stops the prompt for good.

@@ -6,6 +6,9 @@
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
+namespace {
+const std::string spr_aviso = "spr_aviso";  // the locked-question notice's plate
+}  // namespace
 
 void main_niveles::on_create() {
     primera_vez(g());
@@ -19,11 +22,13 @@ void main_niveles::on_timer(int n) {
     if (n == 1) build_page(2);
 }
 
+void main_niveles::show_page(int page) { set_timer(page == 1 ? 0 : 1, 1); }
+
 void main_niveles::build_page(int page) {
-    for (auto* sq : w().all<cuadrado_pantalla>()) sq->remove();
+    w().remove_all<cuadrado_pantalla>();
     // Both page buttons go, so a page never carries two buttons on the same place.
-    for (auto* b : w().all<siguiente_pagina>()) b->remove();
-    for (auto* b : w().all<anterior_pagina>()) b->remove();
+    w().remove_all<siguiente_pagina>();
+    w().remove_all<anterior_pagina>();
 
     const auto& s = st();
     double cx = 85, cy = 180;
@@ -51,11 +56,11 @@ void main_niveles::build_page(int page) {
 void main_niveles::on_back() { fade_to(w(), screens::menu); }
 
 void siguiente_pagina::on_press(double, double) {
-    if (auto* c = w().find<main_niveles>()) c->set_timer(1, 1);
+    if (auto* c = w().find<main_niveles>()) c->show_page(2);
 }
 
 void anterior_pagina::on_press(double, double) {
-    if (auto* c = w().find<main_niveles>()) c->set_timer(0, 1);
+    if (auto* c = w().find<main_niveles>()) c->show_page(1);
 }
 
 void ventana_bloqueo_pantalla::on_create() {
@@ -74,7 +79,8 @@ void ventana_bloqueo_pantalla::on_release_anywhere(double, double) {
 }
 
 void ventana_bloqueo_pantalla::on_draw(painter& p) {
-    p.round_rect(10, 400, 590, 600, 50, 50, black, 0.9);
+    // The notice's plate, 580 by 200 with rounded corners, in black.
+    p.sprite(spr_aviso, 0, 300, 500, 1, 1, 0, black, 0.9);
     draw_plain(p, 300, 500, tr("Supera las anteriores", "Complete previous"), 1.1);
 }
 

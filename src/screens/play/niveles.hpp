@@ -10,6 +10,8 @@ public:
     void on_create() override;
     void on_timer(int n) override;
     void on_back() override;
+    // Builds page 1 or 2 in the next frame (the page buttons ask for it).
+    void show_page(int page);
 
     // Page 1 holds questions 1 to 22, page 2 questions 23 to 44.
     static constexpr int per_page = 22;

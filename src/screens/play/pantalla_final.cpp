@@ -55,7 +55,7 @@ void bnt_fin_nivel::on_key(game_key k) {
 
 void make_pantalla_final(world& w) {
     w.create<main_pantalla_final>(0, 0);
-    add_options_button(w, 548, 58);
+    add_options_button(w, options_button_play_x, options_button_play_y);
 }
 
 }  // namespace pikuro

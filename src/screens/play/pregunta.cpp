@@ -88,7 +88,7 @@ void btn_play::on_key(game_key k) {
 
 void make_pregunta(world& w) {
     w.create<main_pregunta>(0, 0);
-    add_options_button(w, 548, 58);
+    add_options_button(w, options_button_play_x, options_button_play_y);
 }
 
 }  // namespace pikuro

@@ -129,7 +129,7 @@ void bnt_siguiente::on_key(game_key k) {
 
 void make_resultado(world& w) {
     w.create<main_resultado>(0, 0);
-    add_options_button(w, 548, 58);
+    add_options_button(w, options_button_play_x, options_button_play_y);
 }
 
 }  // namespace pikuro

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/device.hpp"
+
+namespace pikuro {
+
+// Opens a page of the store (the settings' addresses): in a new window, not resizable.
+inline void open_store_page(device& dev, const std::string& address) {
+    dev.open_url(address, "_blank", "resizable=0");
+}
+
+}  // namespace pikuro
