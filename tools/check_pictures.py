@@ -8,7 +8,10 @@
 - every font file is a TrueType/OpenType file;
 - every file in assets/images and assets/fonts that is not made from our own art has a row in
   assets/CREDITS.md naming source, author and a licence whose text is in assets/licenses/;
-- the option pictures spr_opc1..140 are all there except 53-56 and 113-116.
+- the option pictures spr_opc1..140 are all there except 53-56 and 113-116;
+- no two option pictures of one group of four are near-copies (grey 32 x 32 thumbnails on white
+  differ by less than 2.5 % on average), such as the same drawing with a small mark added.
+`check_pictures.py --alike A.png B.png` prints how much two pictures differ (for fixtures).
 """
 import os
 import re
@@ -19,13 +22,28 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lib import tsv  # noqa: E402
+from lib import picture_measure, tsv  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 ASSETS = os.path.join(ROOT, "assets")
 OPTION_NUMBERS = [n for n in range(1, 141) if not (53 <= n <= 56 or 113 <= n <= 116)]
 CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+ALIKE = 0.025  # thumbnails closer than this are one drawing twice
+
+
+def group_faults(paths_by_group):
+    """Pairs of pictures in one group whose thumbnails are near-copies."""
+    faults = []
+    for key, paths in sorted(paths_by_group.items()):
+        thumbs = {p: picture_measure.thumbnail(p) for p in paths}
+        for i, a in enumerate(paths):
+            for b in paths[i + 1:]:
+                d = picture_measure.difference(thumbs[a], thumbs[b])
+                if d < ALIKE:
+                    faults.append(f"group {key}: {os.path.basename(a)} and {os.path.basename(b)} "
+                                  f"are nearly the same picture (difference {d:.3f})")
+    return faults
 
 
 def png_size(data):
@@ -190,6 +208,13 @@ def main():
             if not re.search(r"licenses/", licence):
                 faults.append(f"{rel}: credits entry names no licence text in licenses/")
 
+    groups = {}
+    for c in tsv.rows(os.path.join(HERE, "lists", "things.tsv")):
+        name = f"spr_opc{int(c[0])}"
+        if name in sprites:
+            groups.setdefault(f"{c[1]}.{c[2]}", []).append(os.path.join(ASSETS, sprites[name]))
+    faults += group_faults(groups)
+
     checked = len(sprites) + len(fonts)
     if faults:
         print(f"check_pictures: {len(faults)} fault(s) in {checked} pictures and fonts")
@@ -204,4 +229,8 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--alike":
+        found = group_faults({"given": sys.argv[2:]})
+        print("\n".join(found) or "different enough")
+        sys.exit(1 if found else 0)
     sys.exit(main())

@@ -10,8 +10,15 @@
   may be quieter, down to -30 LUFS);
 - every file in assets/sounds/ has a row in assets/CREDITS.md with source, author and
   licence, and the licence texts it points to exist;
+- every sound has no DC offset (|mean| <= 0.01), at most 70 % of its energy below 100 Hz,
+  loses at most 12 LU through a 300 Hz high-pass (a phone's small speaker), starts within
+  0.1 s and ends within 0.6 s of its last audible part (-40 dB of its loudest 10 ms);
+- docs/sound_report.tsv says that at most 6 dB of any sound's peaks went into the limiter;
+- no two sounds of one group of four are near-copies by their fingerprint (band levels and
+  their swing over time, onset rate); this only catches near-copies: whether a child can tell
+  four sounds apart needs ears (tools/README.md, docs/listening_sheet.tsv);
 - sounds fit in 6 MB and assets/ in 12 MB.
-Needs ffmpeg.
+Needs ffmpeg. `check_sounds.py FILE...` measures only the given files (no manifest checks).
 """
 import concurrent.futures
 import os
@@ -20,7 +27,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lib import tsv  # noqa: E402
+from lib import measure, tsv  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -33,10 +40,15 @@ SHORTEST, LONGEST = 0.3, 6.5
 PEAK_BOUND_DBTP, QUIETEST = -2.5, -30.0
 TRUE_PEAK_LIMIT = -0.5
 SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 12 * 1024 * 1024
+DC_MAX, LOW_SHARE_MAX, PHONE_LOSS_MAX = 0.01, 0.70, 12.0
+LEAD_MAX, TAIL_MAX = 0.1, 0.6
+LIMITER_MAX = 6.05
+NEAR_COPY = 1.0  # fingerprint distance under which two sounds of a group count as one
+REPORT = os.path.join(ROOT, "docs", "sound_report.tsv")
 GAME_SOUNDS = ["snd_acierta", "snd_pierde", "snd_fin_nivel", "snd_intro_portada", "snd_musica"]
 
 
-def measure(path):
+def loudness_of(path):
     """(duration s, integrated LUFS, true peak dBTP) or an error text."""
     p = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-nostats", "-v", "info", "-i", path,
                         "-af", "ebur128=peak=true", "-f", "null", "-"],
@@ -55,6 +67,59 @@ def measure(path):
     return dur, val(i.group(1)), val(tp.group(1))
 
 
+def signal_faults(name, path):
+    """Faults of one file that its samples show: DC, rumble, phone loss, silence at the ends."""
+    x = measure.samples(path)
+    faults = []
+    dc = measure.dc_offset(x)
+    if abs(dc) > DC_MAX:
+        faults.append(f"{name}: DC offset {dc:+.3f} of full scale")
+    low = measure.low_share(path)
+    if low > LOW_SHARE_MAX:
+        faults.append(f"{name}: {low:.0%} of its energy below 100 Hz")
+    loss = measure.phone_loss(path)
+    if loss > PHONE_LOSS_MAX:
+        faults.append(f"{name}: loses {loss:.1f} LU through a 300 Hz high-pass (phone speaker)")
+    lead, tail = measure.edges(x)
+    if lead > LEAD_MAX:
+        faults.append(f"{name}: {lead:.2f} s of silence at the start")
+    if tail > TAIL_MAX:
+        faults.append(f"{name}: {tail:.2f} s of silence at the end")
+    return faults, measure.fingerprint(path, x)
+
+
+def limiter_faults(path=REPORT):
+    """Sounds whose peaks took more than LIMITER_MAX dB of limiting, per the pipeline's report."""
+    if not os.path.exists(path):
+        return [f"{os.path.relpath(path, ROOT)} missing"]
+    with open(path, encoding="utf-8") as f:
+        head = f.readline().rstrip("\n").split("\t")
+        if "limiter_db" not in head:
+            return [f"{os.path.relpath(path, ROOT)} has no limiter_db column"]
+        k = head.index("limiter_db")
+        out = []
+        for line in f:
+            cells = line.rstrip("\n").split("\t")
+            if float(cells[k]) > LIMITER_MAX:
+                out.append(f"{cells[0]}: {float(cells[k]):.1f} dB of its peaks went into the limiter")
+    return out
+
+
+def group_faults(groups, prints):
+    """Near-copies inside a group of four, and the closest pair of each group (for listeners)."""
+    faults, closest = [], []
+    for key, names in sorted(groups.items()):
+        pairs = sorted((measure.distance(prints[a], prints[b]), a, b)
+                       for i, a in enumerate(names) for b in names[i + 1:] if a in prints and b in prints)
+        if not pairs:
+            continue
+        closest.append((pairs[0][0], key, pairs[0][1], pairs[0][2]))
+        for d, a, b in pairs:
+            if d < NEAR_COPY:
+                faults.append(f"group {key}: {a} and {b} are near-copies (fingerprint distance {d:.2f})")
+    return faults, closest
+
+
 def manifest_sounds():
     out = {}
     with open(os.path.join(ASSETS, "manifest.txt"), encoding="utf-8") as f:
@@ -65,8 +130,20 @@ def manifest_sounds():
     return out
 
 
+def thing_rows():
+    return tsv.rows(os.path.join(ROOT, "tools", "lists", "things.tsv"))
+
+
 def thing_sounds():
-    return [cells[5] for cells in tsv.rows(os.path.join(ROOT, "tools", "lists", "things.tsv"))]
+    return [cells[5] for cells in thing_rows()]
+
+
+def check_files(paths):
+    """Measure the given files only (used on fixtures): their signal faults."""
+    faults = []
+    for path in paths:
+        faults += signal_faults(os.path.basename(path), path)[0]
+    return faults
 
 
 def credit_rows():
@@ -103,7 +180,18 @@ def main():
             faults.append(f"sounds/{f}: in assets/sounds but not in the manifest")
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
-        measured = dict(zip(files, pool.map(measure, files.values())))
+        measured = dict(zip(files, pool.map(loudness_of, files.values())))
+        signals = dict(zip(files, pool.map(signal_faults, files, files.values())))
+    prints = {}
+    for name, (fs, fp) in sorted(signals.items()):
+        faults += fs
+        prints[name] = fp
+    faults += limiter_faults()
+    groups = {}
+    for c in thing_rows():
+        groups.setdefault(f"{c[1]}.{c[2]}", []).append(c[5])
+    near, closest = group_faults(groups, prints)
+    faults += near
     loud = []
     for name, m in sorted(measured.items()):
         if isinstance(m, str):
@@ -148,6 +236,8 @@ def main():
     spread = f"{min(loud):.1f} to {max(loud):.1f} LUFS" if loud else "none measured"
     print(f"sounds: {len(files)} files, loudness {spread}; assets/sounds {sound_size / 1e6:.2f} MB, "
           f"assets/ {asset_size / 1e6:.2f} MB")
+    for d, key, a, b in sorted(closest)[:5]:
+        print(f"closest pair in group {key}: {a} / {b} (distance {d:.2f}; listen to these first)")
     for fault in faults:
         print("FAIL", fault)
     print("sound check:", "ok" if not faults else f"{len(faults)} fault(s)")
@@ -155,4 +245,9 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        found = check_files(sys.argv[1:])
+        for fault in found:
+            print("FAIL", fault)
+        sys.exit(1 if found else 0)
     sys.exit(main())

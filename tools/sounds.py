@@ -92,12 +92,12 @@ def read_list():
 
 
 def envelope(path, rate=100):
-    """Mean absolute amplitude per 1/rate s (mono mix, 8 kHz), as a list of floats."""
-    raw = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-ac", "1", "-ar", "8000",
+    """Mean absolute amplitude per 1/rate s (mono mix, 22 kHz: high beeps count too)."""
+    raw = subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-ac", "1", "-ar", "22000",
                           "-f", "s16le", "-"], stdout=subprocess.PIPE, check=True).stdout
     n = len(raw) // 2
     samples = struct.unpack(f"<{n}h", raw[:2 * n])
-    step = 8000 // rate
+    step = 22000 // rate
     return [sum(abs(s) for s in samples[i:i + step]) / step for i in range(0, n - step + 1, step)]
 
 

@@ -86,21 +86,25 @@ def edges(x, rate=RATE, threshold=SILENCE_DB):
     return lead, max(0.0, tail)
 
 
-def _rms_levels(path, chains):
-    """Overall RMS level (dB) of the file through each filter chain, in one ffmpeg run."""
+def _band_stats(path, chains):
+    """For each filter chain: (RMS level, loudest 50 ms RMS, quietest 50 ms RMS) in dB, one ffmpeg run."""
     n = len(chains)
     graph = [f"[0:a]aformat=channel_layouts=mono,asplit={n}" + "".join(f"[s{k}]" for k in range(n))]
     for k, c in enumerate(chains):
-        graph.append(f"[s{k}]{c + ',' if c else ''}astats=measure_perchannel=none:"
-                     f"measure_overall=RMS_level,anullsink")
+        graph.append(f"[s{k}]{c + ',' if c else ''}astats=measure_perchannel=none:length=0.05:"
+                     f"measure_overall=RMS_level+RMS_peak+RMS_trough,anullsink")
     _, err = _ffmpeg(["-i", path, "-filter_complex", ";".join(graph), "-f", "null", "-"])
     found = {}
-    for m in re.finditer(r"\[Parsed_astats_(\d+) [^\]]*\] RMS level dB: (-?[\d.]+|-inf)", err):
-        found[int(m.group(1))] = _val(m.group(2))
-    levels = [found[k] for k in sorted(found)]
-    if len(levels) != n:
-        raise RuntimeError(f"{path}: expected {n} RMS levels, got {len(levels)}")
-    return levels
+    for m in re.finditer(r"\[Parsed_astats_(\d+) [^\]]*\] RMS (level|peak|trough) dB: (-?[\d.]+|-inf)", err):
+        found.setdefault(int(m.group(1)), {})[m.group(2)] = _val(m.group(3))
+    stats = [found[k] for k in sorted(found)]
+    if len(stats) != n or any(len(st) != 3 for st in stats):
+        raise RuntimeError(f"{path}: expected {n} sets of RMS figures")
+    return [(st["level"], st["peak"], st["trough"]) for st in stats]
+
+
+def _rms_levels(path, chains):
+    return [st[0] for st in _band_stats(path, chains)]
 
 
 def low_share(path):
@@ -118,25 +122,32 @@ def phone_loss(path):
 
 
 def band_profile(path):
-    """Level of each octave band (BANDS centres) relative to the loudest band, in dB."""
+    """Per octave band (BANDS centres): level relative to the loudest band, and how far its
+    loudest and quietest 50 ms stand from its mean, all in dB."""
     chains = [f"bandpass=f={f}:width_type=o:w=1,bandpass=f={f}:width_type=o:w=1" for f in BANDS]
-    levels = _rms_levels(path, chains)
-    top = max(levels)
-    return [max(-40.0, v - top) for v in levels]
+    stats = _band_stats(path, chains)
+    top = max(st[0] for st in stats)
+    out = []
+    for level, peak, trough in stats:
+        level = max(level, top - 40.0)
+        out.append((level - top, min(peak - level, 30.0), min(level - max(trough, level - 40.0), 40.0)))
+    return out
 
 
 def fingerprint(path, x=None, rate=RATE):
-    """[band profile (7 values, dB/10), level spread, onset rate] for comparing sounds."""
+    """A vector for comparing sounds: per octave band its level (dB/10), its swing up and down
+    over time (dB/10, dB/20), then the rate of fresh onsets (per second / 4)."""
     if x is None:
         x = samples(path, rate)
-    lv = [v for v in frame_levels(x, rate, 0.02)]
+    lv = frame_levels(x, rate, 0.02)
     top = max(lv) if lv else 0.0
     lv = [max(v, top - 50.0) for v in lv]
-    mean = sum(lv) / len(lv)
-    spread = math.sqrt(sum((v - mean) ** 2 for v in lv) / len(lv))
     rises = sum(1 for a, b in zip(lv, lv[1:]) if b - a > 6.0)
     duration = len(x) / rate
-    return [v / 10 for v in band_profile(path)] + [spread / 4, rises / max(duration, 0.1)]
+    vec = []
+    for level, up, down in band_profile(path):
+        vec += [level / 10, up / 10, down / 20]
+    return vec + [rises / max(duration, 0.1) / 4]
 
 
 def distance(a, b):

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Write docs/listening_sheet.tsv: one row per sound for a person to go through with ears.
+
+Columns: sound, what it should be (thing and group), source (package and path), cut (start,
+length, repeats), checked by. New rows start as "measured, not yet listened"; a listener
+replaces that cell with their name and a word (ok / wrong: why). Rows already checked are kept
+as they are when the sheet is rewritten, unless the sound's source or cut changed.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from lib import tsv  # noqa: E402
+import sounds  # noqa: E402
+
+ROOT = os.path.dirname(HERE)
+SHEET = os.path.join(ROOT, "docs", "listening_sheet.tsv")
+UNCHECKED = "measured, not yet listened"
+HEAD = ["sound", "what it is", "source", "cut", "checked by"]
+GAME = {"snd_acierta": "right-answer jingle", "snd_pierde": "wrong-answer jingle",
+        "snd_fin_nivel": "level-complete jingle", "snd_intro_portada": "splash intro",
+        "snd_musica": "menu music loop"}
+
+
+def main():
+    things = {c[5]: f"{c[4]} (level {c[1]}, group {c[2]})" for c in tsv.rows(os.path.join(HERE, "lists", "things.tsv"))}
+    old = {}
+    if os.path.exists(SHEET):
+        for c in tsv.rows(SHEET):
+            if c[0] != "sound":
+                old[c[0]] = c
+    rows = []
+    for r in sorted(sounds.read_list(), key=lambda r: r["name"]):
+        source = sounds.source_text(r)
+        cut = f"from {r['start']:g} s, at most {r['length']:g} s" + (
+            f", {r['repeat']} times {r['gap']:g} s apart" if r["repeat"] > 1 else "")
+        what = things.get(r["name"], GAME.get(r["name"], r["kind"]))
+        checked = UNCHECKED
+        prev = old.get(r["name"])
+        if prev and len(prev) == 5 and prev[2] == source and prev[3] == cut:
+            checked = prev[4]
+        rows.append([r["name"], what, source, cut, checked])
+    with open(SHEET, "w", encoding="utf-8") as f:
+        f.write("\t".join(HEAD) + "\n")
+        for row in rows:
+            f.write("\t".join(row) + "\n")
+    print(f"wrote {os.path.relpath(SHEET, ROOT)} ({len(rows)} sounds)")
+
+
+if __name__ == "__main__":
+    main()
