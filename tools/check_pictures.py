@@ -13,6 +13,7 @@
   differ by less than 2.5 % on average), such as the same drawing with a small mark added.
 `check_pictures.py --alike A.png B.png` prints how much two pictures differ (for fixtures).
 """
+import concurrent.futures
 import os
 import re
 import shutil
@@ -35,8 +36,10 @@ ALIKE = 0.025  # thumbnails closer than this are one drawing twice
 def group_faults(paths_by_group):
     """Pairs of pictures in one group whose thumbnails are near-copies."""
     faults = []
+    every = sorted({p for paths in paths_by_group.values() for p in paths})
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        thumbs = dict(zip(every, pool.map(picture_measure.thumbnail, every)))
     for key, paths in sorted(paths_by_group.items()):
-        thumbs = {p: picture_measure.thumbnail(p) for p in paths}
         for i, a in enumerate(paths):
             for b in paths[i + 1:]:
                 d = picture_measure.difference(thumbs[a], thumbs[b])
