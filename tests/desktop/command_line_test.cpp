@@ -1,3 +1,5 @@
+#include "platform/desktop/command_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/command_line.hpp"
 #include "platform/desktop/desktop_services.hpp"
 #include "support/test_game.hpp"
 
@@ -26,8 +27,10 @@ TEST(CommandLine, ReadsEachOption) {
         {{"-h"}, action::help, ""},
         {{"--version"}, action::version, ""},
         {{"--version", "--help"}, action::help, ""},
-        {{"--fullscreen", "--lang", "es", "--save", "/tmp/x", "--demo-services", "--verbose", "--frames", "30"},
-         action::play, ""},
+        {{"--fullscreen", "--lang", "es", "--save", "/tmp/x", "--demo-services", "--verbose",
+          "--frames", "30"},
+         action::play,
+         ""},
         {{"--bogus"}, action::error, "unknown option \"--bogus\""},
         {{"game.sav"}, action::error, "unknown option \"game.sav\""},
         {{"--lang"}, action::error, "--lang needs a value"},
@@ -56,8 +59,8 @@ TEST(CommandLine, TheHelpNamesEveryOptionOfTheUsageLine) {
     const std::string help = help_text("1.2.3");
     EXPECT_NE(help.find("Pikuro 1.2.3"), std::string::npos);
     EXPECT_NE(help.find(usage_line()), std::string::npos);
-    for (const char* option : {"--fullscreen", "--lang", "--save", "--demo-services", "--verbose", "--frames",
-                               "--help", "--version"})
+    for (const char* option : {"--fullscreen", "--lang", "--save", "--demo-services", "--verbose",
+                               "--frames", "--help", "--version"})
         EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_NE(help.find("PIKURO_ASSETS"), std::string::npos);
 }

@@ -22,13 +22,13 @@ TEST(LocaleLanguage, TheFirstVariableSetInOrderOfPrecedenceDecides) {
         {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "es_ES.UTF-8"}}, "en"},
         {{{"LANGUAGE", "es:en"}}, "es"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "en"},
-        {{{"LC_ALL", ""}, {"LANG", "es"}}, "es"},            // set but empty: the next one
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "es"}}, "en"},   // the C locale is English
+        {{{"LC_ALL", ""}, {"LANG", "es"}}, "es"},           // set but empty: the next one
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "es"}}, "en"},  // the C locale is English
         {{{"LC_ALL", "POSIX"}}, "en"},
         {{{"LANG", "ES_es"}}, "es"},
         {{{"LANG", "es@euro"}}, "es"},
         {{{"LANG", "ast_ES.UTF-8"}}, "ast"},
-        {{{"LANG", "x"}, {"LANGUAGE", "es"}}, "es"},         // not a language code: the next one
+        {{{"LANG", "x"}, {"LANGUAGE", "es"}}, "es"},  // not a language code: the next one
     };
     for (const auto& r : rows) {
         const auto get = [&](const char* name) -> const char* {

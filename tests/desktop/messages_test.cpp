@@ -23,12 +23,16 @@ struct scoped_env {
         const char* v = std::getenv(name.c_str());
         had = v != nullptr;
         if (had) old = v;
-        if (value) ::setenv(name.c_str(), value, 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value, 1);
+        else
+            ::unsetenv(name.c_str());
     }
     ~scoped_env() {
-        if (had) ::setenv(name.c_str(), old.c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (had)
+            ::setenv(name.c_str(), old.c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
 };
 
@@ -39,8 +43,8 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
     const fs::path empty = scratch.path / "empty", incomplete = scratch.path / "incomplete";
     fs::create_directories(empty);
     fs::create_directories(incomplete);
-    std::ofstream(incomplete / "manifest.txt") << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0')
-                                                << "\nend 1\n";
+    std::ofstream(incomplete / "manifest.txt")
+        << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0') << "\nend 1\n";
     const fs::path garbage = scratch.path / "garbage", cut = scratch.path / "cut";
     fs::create_directories(garbage);
     fs::create_directories(cut);
@@ -61,25 +65,46 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         std::string expected;
     };
     const std::vector<row> rows = {
-        {"no display", true, PIKURO_ASSETS_DIR,
+        {"no display",
+         true,
+         PIKURO_ASSETS_DIR,
          {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}},
          "no display to open the game's window on"},
-        {"no assets folder", false, (scratch.path / "nowhere").string(), {},
-         "the game's assets could not be read: no readable manifest.txt in " + (scratch.path / "nowhere").string() +
+        {"no assets folder",
+         false,
+         (scratch.path / "nowhere").string(),
+         {},
+         "the game's assets could not be read: no readable manifest.txt in " +
+             (scratch.path / "nowhere").string() +
              "; set PIKURO_ASSETS to the folder that holds them"},
-        {"no manifest", false, empty.string(), {},
+        {"no manifest",
+         false,
+         empty.string(),
+         {},
          "the game's assets could not be read: no readable manifest.txt in " + empty.string()},
-        {"a missing file", false, incomplete.string(), {},
-         "the game's assets in " + incomplete.string() + " are incomplete: sounds/gone.ogg cannot be read; set " +
-             "PIKURO_ASSETS"},
-        {"a garbage asset list", false, garbage.string(), {},
-         "the game's asset list manifest.txt in " + garbage.string() + " is damaged (line 1: not a manifest line"},
-        {"an asset list cut short", false, cut.string(), {},
-         "the game's asset list manifest.txt in " + cut.string() + " is damaged (line 40: no end line"},
+        {"a missing file",
+         false,
+         incomplete.string(),
+         {},
+         "the game's assets in " + incomplete.string() +
+             " are incomplete: sounds/gone.ogg cannot be read; set " + "PIKURO_ASSETS"},
+        {"a garbage asset list",
+         false,
+         garbage.string(),
+         {},
+         "the game's asset list manifest.txt in " + garbage.string() +
+             " is damaged (line 1: not a manifest line"},
+        {"an asset list cut short",
+         false,
+         cut.string(),
+         {},
+         "the game's asset list manifest.txt in " + cut.string() +
+             " is damaged (line 40: no end line"},
     };
     for (const auto& r : rows) {
         std::vector<std::unique_ptr<scoped_env>> env;
-        for (const auto& [name, value] : r.env) env.push_back(std::make_unique<scoped_env>(name, value));
+        for (const auto& [name, value] : r.env)
+            env.push_back(std::make_unique<scoped_env>(name, value));
         sdl::app_options options;
         options.offscreen_scale = r.window ? 0 : 1;
         options.assets_folder = r.assets;

@@ -21,7 +21,8 @@ struct keyboard_game : play_game {
 };
 
 TEST(KeyboardPlay, KeysOneToFourChooseTheTilesInReadingOrder) {
-    const game_key keys[] = {game_key::choose_1, game_key::choose_2, game_key::choose_3, game_key::choose_4};
+    const game_key keys[] = {game_key::choose_1, game_key::choose_2, game_key::choose_3,
+                             game_key::choose_4};
     int right = 0;
     for (std::size_t n = 0; n < 4; ++n) {
         keyboard_game g;

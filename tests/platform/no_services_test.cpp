@@ -1,3 +1,5 @@
+#include "platform/none/no_services.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "ads/gestion_publi.hpp"
-#include "platform/none/no_services.hpp"
 #include "shell/fade.hpp"
 #include "shell/settings.hpp"
 #include "support/test_game.hpp"

@@ -38,7 +38,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         // The value of an option that takes one: the next argument, unless it is another option.
         auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return nullptr;
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
+                return nullptr;
             return &args[++i];
         };
         if (a == "--help" || a == "-h") {
@@ -54,8 +55,10 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--lang" || a == "--save" || a == "--frames") {
             const std::string* v = value();
             if (!v) return error(a + " needs a value");
-            if (a == "--lang") out.language = *v;
-            else if (a == "--save") out.save_folder = *v;
+            if (a == "--lang")
+                out.language = *v;
+            else if (a == "--save")
+                out.save_folder = *v;
             else {
                 const char* end = v->data() + v->size();
                 auto [p, ec] = std::from_chars(v->data(), end, out.frame_limit);

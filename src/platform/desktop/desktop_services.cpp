@@ -32,7 +32,8 @@ std::string assets_folder(const char* override_folder, const std::string& exe_fo
     const fs::path installed = (exe / PIKURO_ASSETS_FROM_BIN).lexically_normal();
     for (const fs::path& candidate : {exe / "assets", installed}) {
         std::error_code ec;
-        if (fs::exists(candidate / "manifest.txt", ec)) return candidate.lexically_normal().string();
+        if (fs::exists(candidate / "manifest.txt", ec))
+            return candidate.lexically_normal().string();
     }
     return installed.string();
 }
@@ -44,6 +45,8 @@ std::string assets_folder() {
     return assets_folder(SDL_getenv(assets_variable), exe);
 }
 
-std::string assets_hint() { return std::string("set ") + assets_variable + " to the folder that holds them"; }
+std::string assets_hint() {
+    return std::string("set ") + assets_variable + " to the folder that holds them";
+}
 
 }  // namespace pikuro::desktop

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
             std::printf("pikuro %s\n", PIKURO_VERSION);
             return 0;
         case command_line::action::error:
-            std::fprintf(stderr, "pikuro: %s\n%s\n", args.error.c_str(), pikuro::desktop::usage_line().c_str());
+            std::fprintf(stderr, "pikuro: %s\n%s\n", args.error.c_str(),
+                         pikuro::desktop::usage_line().c_str());
             return 2;
         case command_line::action::play:
             break;

@@ -25,8 +25,10 @@ struct action {
 };
 
 int usage() {
-    SDL_Log("usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] [--demo-services] "
-            "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F ...");
+    SDL_Log(
+        "usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] "
+        "[--demo-services] "
+        "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F ...");
     return 2;
 }
 
@@ -44,18 +46,24 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto& a = args[i];
         auto need = [&](std::size_t n) { return i + n < args.size(); };
-        if (a == "--lang" && need(1)) options.language = args[++i];
-        else if (a == "--seed" && need(1)) options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
-        else if (a == "--save" && need(1)) options.save_folder = args[++i];
-        else if (a == "--scale" && need(1)) options.offscreen_scale = std::atof(args[++i].c_str());
-        else if (a == "--demo-services") demo = true;
+        if (a == "--lang" && need(1))
+            options.language = args[++i];
+        else if (a == "--seed" && need(1))
+            options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+        else if (a == "--save" && need(1))
+            options.save_folder = args[++i];
+        else if (a == "--scale" && need(1))
+            options.offscreen_scale = std::atof(args[++i].c_str());
+        else if (a == "--demo-services")
+            demo = true;
         else if (a == "shot" && need(2)) {
             const long f = std::atol(args[i + 1].c_str());
             script.insert({f, {"shot", args[i + 2]}});
             i += 2;
         } else if ((a == "tap" || a == "press" || a == "release" || a == "move") && need(3)) {
             const long f = std::atol(args[i + 1].c_str());
-            script.insert({f, {a, "", std::atof(args[i + 2].c_str()), std::atof(args[i + 3].c_str())}});
+            script.insert(
+                {f, {a, "", std::atof(args[i + 2].c_str()), std::atof(args[i + 3].c_str())}});
             i += 3;
         } else if (a == "back" && need(1)) {
             script.insert({std::atol(args[++i].c_str()), {"back", "", 0, 0}});
@@ -82,17 +90,24 @@ int main(int argc, char** argv) {
         for (auto it = from; it != to; ++it) {
             auto& w = game.input();
             const auto& act = it->second;
-            if (act.kind == "tap") w.press(act.x, act.y), w.release(act.x, act.y);
-            else if (act.kind == "press") w.press(act.x, act.y);
-            else if (act.kind == "release") w.release(act.x, act.y);
-            else if (act.kind == "move") w.move(act.x, act.y);
-            else if (act.kind == "back") w.back();
+            if (act.kind == "tap")
+                w.press(act.x, act.y), w.release(act.x, act.y);
+            else if (act.kind == "press")
+                w.press(act.x, act.y);
+            else if (act.kind == "release")
+                w.release(act.x, act.y);
+            else if (act.kind == "move")
+                w.move(act.x, act.y);
+            else if (act.kind == "back")
+                w.back();
         }
         game.step();
         for (auto it = from; it != to; ++it)
             if (it->second.kind == "shot") {
-                if (game.save_png(it->second.file)) SDL_Log("frame %ld -> %s", frame, it->second.file.c_str());
-                else ++failures;
+                if (game.save_png(it->second.file))
+                    SDL_Log("frame %ld -> %s", frame, it->second.file.c_str());
+                else
+                    ++failures;
             }
     }
     return failures ? 1 : 0;

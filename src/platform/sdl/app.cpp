@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/asset_files.hpp"
 
@@ -38,15 +39,17 @@ bool invisible_video_driver() {
 
 // The key of keyboard play that a keyboard key stands for, if any.
 std::optional<game_key> game_key_of(SDL_Keycode sym) {
-    switch (sym) {
-        case SDLK_1: case SDLK_KP_1: return game_key::choose_1;
-        case SDLK_2: case SDLK_KP_2: return game_key::choose_2;
-        case SDLK_3: case SDLK_KP_3: return game_key::choose_3;
-        case SDLK_4: case SDLK_KP_4: return game_key::choose_4;
-        case SDLK_SPACE: return game_key::sound;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return game_key::next;
-        default: return std::nullopt;
-    }
+    static constexpr std::pair<SDL_Keycode, game_key> keys[] = {
+        {SDLK_1, game_key::choose_1},    {SDLK_KP_1, game_key::choose_1},
+        {SDLK_2, game_key::choose_2},    {SDLK_KP_2, game_key::choose_2},
+        {SDLK_3, game_key::choose_3},    {SDLK_KP_3, game_key::choose_3},
+        {SDLK_4, game_key::choose_4},    {SDLK_KP_4, game_key::choose_4},
+        {SDLK_SPACE, game_key::sound},   {SDLK_RETURN, game_key::next},
+        {SDLK_KP_ENTER, game_key::next},
+    };
+    for (const auto& [k, key] : keys)
+        if (k == sym) return key;
+    return std::nullopt;
 }
 
 // The first file of the manifest that cannot be opened, or "" when all can.
@@ -81,14 +84,16 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     }
     if (windowed && invisible_video_driver()) {
         fail(std::string("no display to open the game's window on (only SDL's \"") +
-             SDL_GetCurrentVideoDriver() + "\" driver started); is DISPLAY or WAYLAND_DISPLAY set?");
+             SDL_GetCurrentVideoDriver() +
+             "\" driver started); is DISPLAY or WAYLAND_DISPLAY set?");
         return;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     ttf_open_ = TTF_Init() == 0;
 
     set_asset_root(options_.assets_folder);
-    const std::string where = options_.assets_folder.empty() ? "the package" : options_.assets_folder;
+    const std::string where =
+        options_.assets_folder.empty() ? "the package" : options_.assets_folder;
     const std::string hint = options_.assets_hint.empty() ? "" : "; " + options_.assets_hint;
     auto text = read_asset_text("manifest.txt");
     if (!text) {
@@ -97,18 +102,21 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     }
     assets_ = manifest::parse(*text);
     if (assets_.errors() > 0) {
-        fail("the game's asset list manifest.txt in " + where + " is damaged (" + assets_.first_error() +
-             ", " + std::to_string(assets_.errors()) + " faults in all)" + hint);
+        fail("the game's asset list manifest.txt in " + where + " is damaged (" +
+             assets_.first_error() + ", " + std::to_string(assets_.errors()) + " faults in all)" +
+             hint);
         return;
     }
     if (const std::string missing = first_unreadable(assets_); !missing.empty()) {
-        fail("the game's assets in " + where + " are incomplete: " + missing + " cannot be read" + hint);
+        fail("the game's assets in " + where + " are incomplete: " + missing + " cannot be read" +
+             hint);
         return;
     }
     check_assets_against(assets_);  // from here on, each file is checked before it is decoded
     if (!open_output()) return;
     // The virtual screen fitted to the output with borders; drawn straight to it.
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width), static_cast<int>(virtual_height));
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width),
+                             static_cast<int>(virtual_height));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density_);
@@ -116,14 +124,16 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language);
     device_->on_display_mode = [this] {
-        if (window_ && options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (window_ && options_.fullscreen)
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     };
     log_.verbose = options_.verbose;
-    services_ = std::make_unique<platform>(
-        platform{*canvas_, *audio_, *files_, *device_, phone_->ad_service(), phone_->reviews(), log_});
-    const std::uint64_t seed = options_.seed
-        ? options_.seed
-        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    services_ = std::make_unique<platform>(platform{*canvas_, *audio_, *files_, *device_,
+                                                    phone_->ad_service(), phone_->reviews(), log_});
+    const std::uint64_t seed =
+        options_.seed ? options_.seed
+                      : static_cast<std::uint64_t>(
+                            std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<game_world>(*services_, assets_, seed);
     phone_->connect(*world_);
     canvas_->overlay = [this](canvas& c) { phone_->draw_over(c); };
@@ -164,9 +174,11 @@ bool app::open_output() {
         // The tallest window of the virtual screen's shape that fits the desktop.
         const double s = std::min(usable.w / virtual_width, (usable.h - 48) / virtual_height);
         window_ = SDL_CreateWindow("Pikuro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(virtual_width * s), static_cast<int>(virtual_height * s),
+                                   static_cast<int>(virtual_width * s),
+                                   static_cast<int>(virtual_height * s),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
+        if (!window_)
+            return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
         set_window_icon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -180,7 +192,8 @@ bool app::open_output() {
 
 void app::set_window_icon() {
     if (options_.window_icon.empty()) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(options_.window_icon.data(), static_cast<int>(options_.window_icon.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(options_.window_icon.data(),
+                                       static_cast<int>(options_.window_icon.size()));
     if (SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
@@ -219,8 +232,10 @@ void app::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN) input().press(e.button.x, e.button.y);
-            else input().release(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input().press(e.button.x, e.button.y);
+            else
+                input().release(e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) input().move(e.motion.x, e.motion.y);
@@ -230,14 +245,18 @@ void app::handle(const SDL_Event& e) {
         case SDL_FINGERMOTION: {
             // With a logical size set, SDL gives finger positions as fractions of it.
             const double vx = e.tfinger.x * virtual_width, vy = e.tfinger.y * virtual_height;
-            if (e.type == SDL_FINGERDOWN) input().press(vx, vy);
-            else if (e.type == SDL_FINGERUP) input().release(vx, vy);
-            else input().move(vx, vy);
+            if (e.type == SDL_FINGERDOWN)
+                input().press(vx, vy);
+            else if (e.type == SDL_FINGERUP)
+                input().release(vx, vy);
+            else
+                input().move(vx, vy);
             break;
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE) input().back();
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
+                input().back();
             if (e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
             if (auto k = game_key_of(e.key.keysym.sym)) input().key(*k);
             break;
@@ -289,8 +308,10 @@ void app::run() {
         // Frame n is due at start + n * 33.3 ms; fall back in step if far behind.
         const Uint64 due = start + frames * frame_ms_times_3 / 3;
         const Uint64 now = SDL_GetTicks64();
-        if (due > now) SDL_Delay(static_cast<Uint32>(due - now));
-        else if (now - due > 500) start = now, frames = 0;
+        if (due > now)
+            SDL_Delay(static_cast<Uint32>(due - now));
+        else if (now - due > 500)
+            start = now, frames = 0;
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/file_storage.hpp"
 #include "platform/phone_services.hpp"
