@@ -36,7 +36,7 @@ TEST(LocaleLanguage, TheFirstVariableSetInOrderOfPrecedenceDecides) {
             return it == r.env.end() ? nullptr : it->second.c_str();
         };
         std::string which;
-        for (const auto& [k, v] : r.env) which += k + "=" + v + " ";
+        for (const auto& [k, v] : r.env) which.append(k).append("=").append(v).append(" ");
         EXPECT_EQ(locale_language(get), r.expected) << which;
     }
 }
