@@ -25,6 +25,7 @@ check_messages() {
         "incomplete assets|PIKURO_ASSETS=$scratch/broken|--frames 5|1|pikuro: the game's assets in $scratch/broken are incomplete: sounds/gone.ogg cannot be read; set PIKURO_ASSETS to the folder that holds them"
         "no display|-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$scratch/run|--frames 5|1|pikuro: no display to open the game's window on"
         "verbose log||--verbose --frames 120|0|Room: menu"
+        "the stand-ins, quiet too||--demo-services --frames 120|0|"
     )
     local row name envs args code line out rc
     for row in "${cases[@]}"; do
@@ -32,7 +33,11 @@ check_messages() {
         # shellcheck disable=SC2086
         out=$(env $envs "$game" --save "$scratch/save" $args 2>&1) && rc=0 || rc=$?
         [ "$rc" = "$code" ] || { echo "$name: exit $rc, not $code: $out"; exit 1; }
-        grep -qF -- "$line" <<< "$out" || { echo "$name: no line \"$line\" in: $out"; exit 1; }
+        if [ -z "$line" ]; then
+            [ -z "$out" ] || { echo "$name: not quiet: $out"; exit 1; }
+        else
+            grep -qF -- "$line" <<< "$out" || { echo "$name: no line \"$line\" in: $out"; exit 1; }
+        fi
         # A failure says so in one line (the usage line may follow an option error).
         if [ "$code" = 1 ] && [ "$(wc -l <<< "$out")" != 1 ]; then echo "$name: more than one line: $out"; exit 1; fi
     done

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/game_assets.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -52,21 +52,6 @@ std::optional<game_key> game_key_of(SDL_Keycode sym) {
     return std::nullopt;
 }
 
-// The first file of the manifest that cannot be opened, or "" when all can.
-std::string first_unreadable(const manifest& m) {
-    auto readable = [](const std::string& file) {
-        SDL_RWops* rw = open_asset(file);
-        if (rw) SDL_RWclose(rw);
-        return rw != nullptr;
-    };
-    for (const auto& [name, s] : m.sprites())
-        if (!readable(s.file)) return s.file;
-    for (const auto& [name, file] : m.sounds())
-        if (!readable(file)) return file;
-    for (const auto& [name, f] : m.fonts())
-        if (!readable(f.file)) return f.file;
-    return {};
-}
 }  // namespace
 
 app::app(app_options options, std::unique_ptr<phone_services> services)
@@ -91,28 +76,12 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
     ttf_open_ = TTF_Init() == 0;
 
-    set_asset_root(options_.assets_folder);
-    const std::string where =
-        options_.assets_folder.empty() ? "the package" : options_.assets_folder;
-    const std::string hint = options_.assets_hint.empty() ? "" : "; " + options_.assets_hint;
-    auto text = read_asset_text("manifest.txt");
-    if (!text) {
-        fail("the game's assets could not be read: no readable manifest.txt in " + where + hint);
+    auto loaded = load_game_assets(options_.assets_folder, options_.assets_hint);
+    if (!loaded.failure.empty()) {
+        fail(std::move(loaded.failure));
         return;
     }
-    assets_ = manifest::parse(*text);
-    if (assets_.errors() > 0) {
-        fail("the game's asset list manifest.txt in " + where + " is damaged (" +
-             assets_.first_error() + ", " + std::to_string(assets_.errors()) + " faults in all)" +
-             hint);
-        return;
-    }
-    if (const std::string missing = first_unreadable(assets_); !missing.empty()) {
-        fail("the game's assets in " + where + " are incomplete: " + missing + " cannot be read" +
-             hint);
-        return;
-    }
-    check_assets_against(assets_);  // from here on, each file is checked before it is decoded
+    assets_ = std::move(loaded.list);
     if (!open_output()) return;
     // The virtual screen fitted to the output with borders; drawn straight to it.
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width),

@@ -1,0 +1,51 @@
+#include "platform/sdl/game_assets.hpp"
+
+#include "platform/sdl/asset_files.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// The first file of the manifest that cannot be opened, or "" when all can.
+std::string first_unreadable(const manifest& m) {
+    auto readable = [](const std::string& file) {
+        SDL_RWops* rw = open_asset(file);
+        if (rw) SDL_RWclose(rw);
+        return rw != nullptr;
+    };
+    for (const auto& [name, s] : m.sprites())
+        if (!readable(s.file)) return s.file;
+    for (const auto& [name, file] : m.sounds())
+        if (!readable(file)) return file;
+    for (const auto& [name, f] : m.fonts())
+        if (!readable(f.file)) return f.file;
+    return {};
+}
+
+}  // namespace
+
+loaded_assets load_game_assets(const std::string& folder, const std::string& hint) {
+    set_asset_root(folder);
+    const std::string where = folder.empty() ? "the package" : folder;
+    const std::string end = hint.empty() ? "" : "; " + hint;
+    loaded_assets out;
+    auto text = read_asset_text("manifest.txt");
+    if (!text) {
+        out.failure =
+            "the game's assets could not be read: no readable manifest.txt in " + where + end;
+        return out;
+    }
+    out.list = manifest::parse(*text);
+    if (out.list.errors() > 0) {
+        out.failure = "the game's asset list manifest.txt in " + where + " is damaged (" +
+                      out.list.first_error() + ", " + std::to_string(out.list.errors()) +
+                      " faults in all)" + end;
+    } else if (const std::string missing = first_unreadable(out.list); !missing.empty()) {
+        out.failure = "the game's assets in " + where + " are incomplete: " + missing +
+                      " cannot be read" + end;
+    } else {
+        check_assets_against(out.list);  // from here on, each file is checked before decoding
+    }
+    return out;
+}
+
+}  // namespace pikuro::sdl
