@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/groups.hpp"
-#include "shell/game_world.hpp"
+#include "shell/game_state.hpp"
 
 namespace pikuro {
 namespace {
@@ -37,22 +37,22 @@ const std::array<level_bank, 3>& banks() {
     return all;
 }
 
-void load(game_world& g, int nivel, question_fields& caller) {
-    const question_entry* q = find_question(nivel, g.state.pantalla);
+void load(game_state& s, bool spanish, int nivel, question_fields& caller) {
+    const question_entry* q = find_question(nivel, s.pantalla);
     if (!q) return;
-    caller.pregunta = g.spanish() ? q->prompt_es : q->prompt_en;
+    caller.pregunta = spanish ? q->prompt_es : q->prompt_en;
     caller.resp1 = picture_sprite(q->pictures[0]);
     caller.resp2 = picture_sprite(q->pictures[1]);
     caller.resp3 = picture_sprite(q->pictures[2]);
     caller.resp4 = picture_sprite(q->pictures[3]);
-    g.state.sonido = q->sound;
+    s.sonido = q->sound;
 }
 
-void answer(game_world& g, int nivel, std::string& resp) {
-    const question_entry* q = find_question(nivel, g.state.pantalla);
+void answer(game_state& s, int nivel, std::string& resp) {
+    const question_entry* q = find_question(nivel, s.pantalla);
     if (!q) return;
     resp = picture_sprite(q->correct);
-    g.state.sonido = q->sound;
+    s.sonido = q->sound;
 }
 
 }  // namespace
@@ -64,39 +64,45 @@ const question_entry* find_question(int nivel, int pantalla) {
 
 std::string picture_sprite(int picture) { return "spr_opc" + std::to_string(picture); }
 
-void preguntas_facil(game_world& g, question_fields& caller) { load(g, 1, caller); }
-void preguntas_medio(game_world& g, question_fields& caller) { load(g, 2, caller); }
-void preguntas_dificil(game_world& g, question_fields& caller) { load(g, 3, caller); }
-void resultados_facil(game_world& g, std::string& resp) { answer(g, 1, resp); }
-void resultados_medio(game_world& g, std::string& resp) { answer(g, 2, resp); }
-void resultados_dificil(game_world& g, std::string& resp) { answer(g, 3, resp); }
+void preguntas_facil(game_state& s, bool spanish, question_fields& caller) {
+    load(s, spanish, 1, caller);
+}
+void preguntas_medio(game_state& s, bool spanish, question_fields& caller) {
+    load(s, spanish, 2, caller);
+}
+void preguntas_dificil(game_state& s, bool spanish, question_fields& caller) {
+    load(s, spanish, 3, caller);
+}
+void resultados_facil(game_state& s, std::string& resp) { answer(s, 1, resp); }
+void resultados_medio(game_state& s, std::string& resp) { answer(s, 2, resp); }
+void resultados_dificil(game_state& s, std::string& resp) { answer(s, 3, resp); }
 
-void load_question(game_world& g, question_fields& caller) {
-    switch (g.state.nivel) {
+void load_question(game_state& s, bool spanish, question_fields& caller) {
+    switch (s.nivel) {
         case 1:
-            preguntas_facil(g, caller);
+            preguntas_facil(s, spanish, caller);
             break;
         case 2:
-            preguntas_medio(g, caller);
+            preguntas_medio(s, spanish, caller);
             break;
         case 3:
-            preguntas_dificil(g, caller);
+            preguntas_dificil(s, spanish, caller);
             break;
         default:
             break;
     }
 }
 
-void load_answer(game_world& g, std::string& resp) {
-    switch (g.state.nivel) {
+void load_answer(game_state& s, std::string& resp) {
+    switch (s.nivel) {
         case 1:
-            resultados_facil(g, resp);
+            resultados_facil(s, resp);
             break;
         case 2:
-            resultados_medio(g, resp);
+            resultados_medio(s, resp);
             break;
         case 3:
-            resultados_dificil(g, resp);
+            resultados_dificil(s, resp);
             break;
         default:
             break;

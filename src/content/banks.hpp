@@ -4,7 +4,7 @@
 
 namespace pikuro {
 
-class game_world;
+struct game_state;
 
 // What a bank loader fills in on the element that calls it (the question screen).
 struct question_fields {
@@ -13,19 +13,20 @@ struct question_fields {
 };
 
 // The six lookups. Each reads the current question `pantalla` from the game state; for a
-// number outside 1 to 44 it changes nothing. Loaders set the caller's prompt and pictures
-// and the game state's `sonido`; answer keys set the correct picture `resp` and `sonido`
-// (to the same sound as the loader).
-void preguntas_facil(game_world& g, question_fields& caller);
-void preguntas_medio(game_world& g, question_fields& caller);
-void preguntas_dificil(game_world& g, question_fields& caller);
-void resultados_facil(game_world& g, std::string& resp);
-void resultados_medio(game_world& g, std::string& resp);
-void resultados_dificil(game_world& g, std::string& resp);
+// number outside 1 to 44 it changes nothing. Loaders set the caller's prompt (in Spanish when
+// `spanish`, the language rule's answer, else in English) and pictures and the game state's
+// `sonido`; answer keys set the correct picture `resp` and `sonido` (to the same sound as the
+// loader).
+void preguntas_facil(game_state& s, bool spanish, question_fields& caller);
+void preguntas_medio(game_state& s, bool spanish, question_fields& caller);
+void preguntas_dificil(game_state& s, bool spanish, question_fields& caller);
+void resultados_facil(game_state& s, std::string& resp);
+void resultados_medio(game_state& s, std::string& resp);
+void resultados_dificil(game_state& s, std::string& resp);
 
 // The pair chosen by the game state's `nivel` (1, 2, 3); any other level calls neither.
-void load_question(game_world& g, question_fields& caller);
-void load_answer(game_world& g, std::string& resp);
+void load_question(game_state& s, bool spanish, question_fields& caller);
+void load_answer(game_state& s, std::string& resp);
 
 // The content itself, for checks and tools: one entry per level and question number.
 struct question_entry {

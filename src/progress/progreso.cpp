@@ -5,12 +5,11 @@
 
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
-#include "shell/game_world.hpp"
+#include "platform/storage.hpp"
+#include "shell/game_state.hpp"
 
 namespace pikuro {
 namespace {
-
-storage& files(game_world& g) { return g.services().files; }
 
 // The frontier written as the file holds it: "1" ... "45", no sign, no leading zeros.
 std::optional<int> parse_frontier(const std::string& text) {
@@ -33,18 +32,18 @@ std::optional<std::vector<int>> parse_results(const std::string& text) {
 }
 
 // The decoded content of an existing file, or nothing when it cannot be read or is not Base64.
-std::optional<std::string> read_decoded(game_world& g, const std::string& name) {
-    const auto raw = files(g).read(name);
+std::optional<std::string> read_decoded(const storage& files, const std::string& name) {
+    const auto raw = files.read(name);
     if (!raw) return std::nullopt;
     return base64_decode(*raw);
 }
 
 // Keeps a damaged file under another name before its starting content replaces it. When it
 // cannot be renamed, a copy of what could be read is written instead.
-void set_aside(game_world& g, const std::string& name) {
-    const auto aside = damaged_name(g, name);
-    if (files(g).rename(name, aside)) return;
-    if (const auto raw = files(g).read(name)) files(g).write(aside, *raw);
+void set_aside(storage& files, const std::string& name) {
+    const auto aside = damaged_name(files, name);
+    if (files.rename(name, aside)) return;
+    if (const auto raw = files.read(name)) files.write(aside, *raw);
 }
 
 std::string encoded_list(const std::vector<int>& list) { return base64_encode(write_lista(list)); }
@@ -52,15 +51,15 @@ std::string encoded_list(const std::vector<int>& list) { return base64_encode(wr
 // The content of a level file read by `parse`. A missing file, and a damaged one once it has
 // been set aside, is created with `start` (and its encoded text `start_text`).
 template <class T, class Parse>
-T load_or_start(game_world& g, const std::string& name, Parse parse, T start,
+T load_or_start(storage& files, const std::string& name, Parse parse, T start,
                 const std::string& start_text) {
-    if (files(g).exists(name)) {
+    if (files.exists(name)) {
         std::optional<T> value;
-        if (const auto text = read_decoded(g, name)) value = parse(*text);
+        if (const auto text = read_decoded(files, name)) value = parse(*text);
         if (value) return std::move(*value);
-        set_aside(g, name);
+        set_aside(files, name);
     }
-    files(g).write(name, start_text);
+    files.write(name, start_text);
     return start;
 }
 
@@ -77,27 +76,24 @@ level_files files_of_level(int nivel) {
     }
 }
 
-std::string damaged_name(const game_world& g, const std::string& name) {
-    const auto& store = g.services().files;
+std::string damaged_name(const storage& files, const std::string& name) {
     for (int n = 1; n < 9; ++n) {
         auto candidate = name + ".damaged" + std::to_string(n);
-        if (!store.exists(candidate)) return candidate;
+        if (!files.exists(candidate)) return candidate;
     }
     return name + ".damaged9";
 }
 
-void primera_vez(game_world& g) {
-    auto& s = g.state;
+void primera_vez(game_state& s, storage& files) {
     const auto f = files_of_level(s.nivel);
 
-    s.max_pantalla = load_or_start(g, f.nom_fich, parse_frontier, 1, frontera_inicial);
+    s.max_pantalla = load_or_start(files, f.nom_fich, parse_frontier, 1, frontera_inicial);
     s.lista.clear();
     const std::vector<int> zeros(preguntas_por_nivel, 0);
-    s.lista = load_or_start(g, f.nom_fich_punt, parse_results, zeros, encoded_list(zeros));
+    s.lista = load_or_start(files, f.nom_fich_punt, parse_results, zeros, encoded_list(zeros));
 }
 
-void contar_resultados(game_world& g) {
-    auto& s = g.state;
+void contar_resultados(game_state& s) {
     s.ganadas = 0;
     s.perdidas = 0;
     for (int i = 0; i <= s.max_pantalla - 2; ++i) {
@@ -108,20 +104,20 @@ void contar_resultados(game_world& g) {
     }
 }
 
-void guardar_max_pantalla(game_world& g) {
-    const auto f = files_of_level(g.state.nivel);
-    if (!files(g).exists(f.nom_fich)) return;
-    files(g).write(f.nom_fich, base64_encode(std::to_string(g.state.max_pantalla)));
+void guardar_max_pantalla(const game_state& s, storage& files) {
+    const auto f = files_of_level(s.nivel);
+    if (!files.exists(f.nom_fich)) return;
+    files.write(f.nom_fich, base64_encode(std::to_string(s.max_pantalla)));
 }
 
-void guardar_lista(game_world& g) {
-    files(g).write(files_of_level(g.state.nivel).nom_fich_punt, encoded_list(g.state.lista));
+void guardar_lista(const game_state& s, storage& files) {
+    files.write(files_of_level(s.nivel).nom_fich_punt, encoded_list(s.lista));
 }
 
-void borrar_progreso(game_world& g) {
-    const auto f = files_of_level(g.state.nivel);
-    if (files(g).exists(f.nom_fich)) files(g).remove(f.nom_fich);
-    if (files(g).exists(f.nom_fich_punt)) files(g).remove(f.nom_fich_punt);
+void borrar_progreso(const game_state& s, storage& files) {
+    const auto f = files_of_level(s.nivel);
+    if (files.exists(f.nom_fich)) files.remove(f.nom_fich);
+    if (files.exists(f.nom_fich_punt)) files.remove(f.nom_fich_punt);
 }
 
 }  // namespace pikuro

@@ -3,12 +3,14 @@
 
 namespace pikuro {
 
-class game_world;
+struct game_state;
+class storage;
 
 // Each level keeps its progress in two files, each holding one Base64 string: the frontier
 // file (the decimal text of `max_pantalla`, "1" to "45") and the results file (the text form
 // of `lista`, see lista_text.hpp). The store keeps nothing in memory of its own: it works
-// on the game state's `nivel`, `max_pantalla`, `lista`, `ganadas` and `perdidas`.
+// on the game state's `nivel`, `max_pantalla`, `lista`, `ganadas` and `perdidas`, and on the
+// files of the storage it is given.
 struct level_files {
     std::string nom_fich;       // frontier
     std::string nom_fich_punt;  // results
@@ -24,22 +26,22 @@ inline constexpr const char* frontera_inicial = "MQ==";  // Base64 of "1"
 // file with its starting content (frontier 1, 44 zeros). A damaged file (not Base64, not a
 // frontier 1 to 45, not 44 results of 0 or 1, or unreadable) is set aside under a name of its
 // own (see damaged_name) and replaced by the starting content, so the level stays playable.
-void primera_vez(game_world& g);
+void primera_vez(game_state& s, storage& files);
 
 // Right and wrong answers below the frontier: an entry of 1 is right, anything else wrong.
-void contar_resultados(game_world& g);
+void contar_resultados(game_state& s);
 
 // Rewrites the frontier file with `max_pantalla`, only when that file exists.
-void guardar_max_pantalla(game_world& g);
+void guardar_max_pantalla(const game_state& s, storage& files);
 
 // Writes `lista` as the whole results file, creating it when needed.
-void guardar_lista(game_world& g);
+void guardar_lista(const game_state& s, storage& files);
 
 // Deletes the level's frontier file, then its results file; the game state is untouched.
-void borrar_progreso(game_world& g);
+void borrar_progreso(const game_state& s, storage& files);
 
 // Where a damaged file is kept: "<name>.damaged1", or the next number not yet taken
 // (up to .damaged9, which is reused once all are taken).
-std::string damaged_name(const game_world& g, const std::string& name);
+std::string damaged_name(const storage& files, const std::string& name);
 
 }  // namespace pikuro

@@ -34,10 +34,10 @@ looked_up look_up(test_game& g, const level_case& lv, int n) {
     looked_up out;
     g.state().pantalla = n;
     g.state().sonido = "";
-    lv.loader(g.world, out.fields);
+    lv.loader(g.state(), g.world.spanish(), out.fields);
     out.loader_sound = g.state().sonido;
     g.state().sonido = "snd_something_else";
-    lv.key(g.world, out.resp);
+    lv.key(g.state(), out.resp);
     out.key_sound = g.state().sonido;
     return out;
 }

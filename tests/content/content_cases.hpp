@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/banks.hpp"
+#include "shell/game_state.hpp"
 
 namespace pikuro::testing {
 
@@ -10,8 +11,8 @@ namespace pikuro::testing {
 struct level_case {
     int nivel;
     const char* name;
-    void (*loader)(game_world&, question_fields&);
-    void (*key)(game_world&, std::string&);
+    void (*loader)(game_state&, bool, question_fields&);
+    void (*key)(game_state&, std::string&);
 };
 
 inline const level_case levels[] = {

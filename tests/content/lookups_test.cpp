@@ -29,7 +29,7 @@ TEST_P(level_lookups, PromptFollowsTheDeviceLanguageAtEachCall) {
     for (const auto& c : codes) {
         g.device.language_code = c.code;
         question_fields f;
-        GetParam().loader(g.world, f);
+        GetParam().loader(g.state(), g.world.spanish(), f);
         EXPECT_EQ(f.pregunta, c.spanish ? q->prompt_es : q->prompt_en) << '"' << c.code << '"';
     }
 }
@@ -43,10 +43,10 @@ TEST_P(level_lookups, QuestionsOutsideOneToFortyFourChangeNothing) {
         g.state().sonido = "snd_before";
         question_fields f{"antes", "a", "b", "c", "d"};
         std::string resp = "spr_before";
-        GetParam().loader(g.world, f);
-        GetParam().key(g.world, resp);
-        load_question(g.world, f);
-        load_answer(g.world, resp);
+        GetParam().loader(g.state(), g.world.spanish(), f);
+        GetParam().key(g.state(), resp);
+        load_question(g.state(), g.world.spanish(), f);
+        load_answer(g.state(), resp);
         EXPECT_EQ(f.pregunta, "antes") << n;
         EXPECT_EQ(f.resp1 + f.resp2 + f.resp3 + f.resp4, "abcd") << n;
         EXPECT_EQ(resp, "spr_before") << n;
@@ -61,14 +61,14 @@ TEST_P(level_lookups, LevelChoosesTheBankAndKey) {
         g.state().pantalla = n;
         question_fields direct, chosen;
         std::string direct_resp, chosen_resp;
-        GetParam().loader(g.world, direct);
+        GetParam().loader(g.state(), g.world.spanish(), direct);
         const std::string direct_sound = g.state().sonido;
-        GetParam().key(g.world, direct_resp);
+        GetParam().key(g.state(), direct_resp);
         g.state().sonido.clear();
-        load_question(g.world, chosen);
+        load_question(g.state(), g.world.spanish(), chosen);
         EXPECT_EQ(g.state().sonido, direct_sound);
         g.state().sonido.clear();
-        load_answer(g.world, chosen_resp);
+        load_answer(g.state(), chosen_resp);
         EXPECT_EQ(g.state().sonido, direct_sound);
         EXPECT_EQ(chosen.pregunta, direct.pregunta);
         EXPECT_EQ(chosen.resp1 + chosen.resp2 + chosen.resp3 + chosen.resp4,
@@ -85,8 +85,8 @@ TEST(LevelChoice, OtherLevelsCallNeither) {
         g.state().sonido = "snd_before";
         question_fields f{"antes", "a", "b", "c", "d"};
         std::string resp = "spr_before";
-        load_question(g.world, f);
-        load_answer(g.world, resp);
+        load_question(g.state(), g.world.spanish(), f);
+        load_answer(g.state(), resp);
         EXPECT_EQ(f.pregunta, "antes") << nivel;
         EXPECT_EQ(f.resp1, "a") << nivel;
         EXPECT_EQ(resp, "spr_before") << nivel;

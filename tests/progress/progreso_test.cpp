@@ -24,10 +24,9 @@ struct flaky_storage : temp_storage {
     }
 };
 
-// The progress store on a game world of its own, with files in a temporary folder.
+// The progress store on a game state of its own, with files in a temporary folder.
 struct ProgressStore : ::testing::Test, headless_services<flaky_storage> {
-    game_world g{services, assets(), 1};
-    game_state& s = g.state;
+    game_state s;
 
     const std::string frontier_file = "zq_fcl.dat";
     const std::string results_file = "zq_fcl_rcrd.dat";
@@ -69,7 +68,7 @@ TEST(ProgressFiles, EachLevelHasItsOwnPairAndLevelOneIsTheFallback) {
 TEST_F(ProgressStore, AFirstLoadCreatesBothFilesWithTheirStartingContent) {
     s.ganadas = 7, s.perdidas = 3;
     s.lista = {1, 1, 1};
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(s.lista, zeros());
     EXPECT_EQ(files.read(frontier_file), "MQ==");
@@ -80,22 +79,22 @@ TEST_F(ProgressStore, AFirstLoadCreatesBothFilesWithTheirStartingContent) {
 }
 
 TEST_F(ProgressStore, WhatIsSavedLoadsBackTheSame) {
-    primera_vez(g);
+    primera_vez(s, files);
     s.max_pantalla = 23;
     s.lista = alternating();
-    guardar_max_pantalla(g);
-    guardar_lista(g);
+    guardar_max_pantalla(s, files);
+    guardar_lista(s, files);
     EXPECT_EQ(files.read(frontier_file), "MjM=");
     s.max_pantalla = 0;
     s.lista.clear();
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(s.max_pantalla, 23);
     EXPECT_EQ(s.lista, alternating());
 }
 
 TEST_F(ProgressStore, AMissingResultsFileIsCreatedAndTheFrontierKept) {
     put_frontier(12);
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(s.max_pantalla, 12);
     EXPECT_EQ(s.lista, zeros());
     EXPECT_EQ(read_lista(*decoded(results_file)), zeros());
@@ -103,11 +102,11 @@ TEST_F(ProgressStore, AMissingResultsFileIsCreatedAndTheFrontierKept) {
 
 TEST_F(ProgressStore, AMissingFrontierFileStartsAtOneAndTheListIsKept) {
     put_list(alternating());
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(files.read(frontier_file), "MQ==");
     EXPECT_EQ(s.lista, alternating());
-    contar_resultados(g);
+    contar_resultados(s);
     EXPECT_EQ(s.ganadas, 0);
     EXPECT_EQ(s.perdidas, 0);
 }
@@ -131,7 +130,7 @@ TEST_F(ProgressStore, CountsOnlyTheEntriesBelowTheFrontierAndOnlyOnesAsRight) {
     for (const auto& r : rows) {
         s.max_pantalla = r.max_pantalla;
         s.lista = r.lista;
-        contar_resultados(g);
+        contar_resultados(s);
         EXPECT_EQ(s.ganadas, r.ganadas) << r.max_pantalla;
         EXPECT_EQ(s.perdidas, r.perdidas) << r.max_pantalla;
     }
@@ -139,37 +138,37 @@ TEST_F(ProgressStore, CountsOnlyTheEntriesBelowTheFrontierAndOnlyOnesAsRight) {
 
 TEST_F(ProgressStore, SavingTheFrontierNeverCreatesItsFile) {
     s.max_pantalla = 9;
-    guardar_max_pantalla(g);
+    guardar_max_pantalla(s, files);
     EXPECT_FALSE(files.exists(frontier_file));
     EXPECT_EQ(s.max_pantalla, 9);
     put_frontier(3);
-    guardar_max_pantalla(g);
+    guardar_max_pantalla(s, files);
     EXPECT_EQ(files.read(frontier_file), "OQ==");
 }
 
 TEST_F(ProgressStore, SavingTheListCreatesItsFile) {
     s.lista = alternating();
-    guardar_lista(g);
+    guardar_lista(s, files);
     EXPECT_EQ(read_lista(*decoded(results_file)), alternating());
 }
 
 TEST_F(ProgressStore, DeletingRemovesOnlyThisLevelsFilesAndLeavesTheState) {
-    borrar_progreso(g);  // nothing there: nothing happens
+    borrar_progreso(s, files);  // nothing there: nothing happens
     for (int nivel : {1, 2, 3}) {
         s.nivel = nivel;
-        primera_vez(g);
+        primera_vez(s, files);
     }
     s.nivel = 2;
     s.max_pantalla = 30;
     s.lista = alternating();
-    borrar_progreso(g);
+    borrar_progreso(s, files);
     EXPECT_FALSE(files.exists("zq_mdn.dat"));
     EXPECT_FALSE(files.exists("zq_mdn_rcrd.dat"));
     for (const char* other : {"zq_fcl.dat", "zq_fcl_rcrd.dat", "zq_hrd.dat", "zq_hrd_rcrd.dat"})
         EXPECT_TRUE(files.exists(other)) << other;
     EXPECT_EQ(s.max_pantalla, 30);
     EXPECT_EQ(s.lista, alternating());
-    primera_vez(g);  // the level starts over
+    primera_vez(s, files);  // the level starts over
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(s.lista, zeros());
 }
@@ -217,7 +216,7 @@ TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
         const auto& damaged = d.frontier ? frontier_file : results_file;
         files.write(damaged, d.raw);
 
-        primera_vez(g);
+        primera_vez(s, files);
         // The level is playable from where the sound file leaves it.
         EXPECT_EQ(s.max_pantalla, d.frontier ? 1 : 17);
         EXPECT_EQ(s.lista, d.frontier ? alternating() : zeros());
@@ -227,7 +226,7 @@ TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
         EXPECT_EQ(read_lista(*decoded(results_file)), d.frontier ? alternating() : zeros());
 
         // The next load finds nothing more to repair.
-        primera_vez(g);
+        primera_vez(s, files);
         EXPECT_EQ(s.max_pantalla, d.frontier ? 1 : 17);
         EXPECT_FALSE(files.exists(damaged + ".damaged2"));
     }
@@ -237,7 +236,7 @@ TEST_F(ProgressStore, AnUnreadableFileIsTreatedAsDamaged) {
     put_frontier(17);
     put_list(alternating());
     files.unreadable = {frontier_file, results_file};
-    primera_vez(g);
+    primera_vez(s, files);
     files.unreadable.clear();
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(s.lista, zeros());
@@ -249,9 +248,9 @@ TEST_F(ProgressStore, AnUnreadableFileIsTreatedAsDamaged) {
 
 TEST_F(ProgressStore, EachNewDamageKeepsTheEarlierOnes) {
     files.write(frontier_file, "first");
-    primera_vez(g);
+    primera_vez(s, files);
     files.write(frontier_file, "second");
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(files.read(frontier_file + ".damaged1"), "first");
     EXPECT_EQ(files.read(frontier_file + ".damaged2"), "second");
     EXPECT_EQ(s.max_pantalla, 1);
@@ -260,25 +259,25 @@ TEST_F(ProgressStore, EachNewDamageKeepsTheEarlierOnes) {
 TEST_F(ProgressStore, DamagedCopiesStopAtNineAndTheNinthIsReused) {
     for (int n = 1; n <= 10; ++n) {
         files.write(frontier_file, "damage " + std::to_string(n));
-        primera_vez(g);
+        primera_vez(s, files);
     }
     EXPECT_EQ(files.read(frontier_file + ".damaged1"), "damage 1");
     EXPECT_EQ(files.read(frontier_file + ".damaged8"), "damage 8");
     EXPECT_EQ(files.read(frontier_file + ".damaged9"), "damage 10");  // the ninth, replaced
     EXPECT_FALSE(files.exists(frontier_file + ".damaged10"));
-    EXPECT_EQ(damaged_name(g, frontier_file), frontier_file + ".damaged9");
+    EXPECT_EQ(damaged_name(files, frontier_file), frontier_file + ".damaged9");
 }
 
 TEST_F(ProgressStore, FilesThatCannotBeWrittenLeaveTheLevelPlayableInMemory) {
     // A folder where the frontier file should be: nothing can be written there.
     std::filesystem::create_directory(files.folder() / frontier_file);
-    primera_vez(g);
+    primera_vez(s, files);
     EXPECT_EQ(s.max_pantalla, 1);
     EXPECT_EQ(s.lista, zeros());
     s.max_pantalla = 2;
-    guardar_max_pantalla(g);
-    guardar_lista(g);
-    contar_resultados(g);
+    guardar_max_pantalla(s, files);
+    guardar_lista(s, files);
+    contar_resultados(s);
     EXPECT_EQ(s.max_pantalla, 2);
     EXPECT_TRUE(std::filesystem::is_directory(files.folder() / frontier_file));
 }

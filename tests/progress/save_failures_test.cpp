@@ -29,8 +29,8 @@ TEST(SaveFailures, ACrashBetweenTheTwoWritesNeverLeavesARightAnswerMarkedWrong) 
     play_game again(1, folder.path);
     again.to_menu();
     again.state().nivel = 1;
-    primera_vez(again.world);
-    contar_resultados(again.world);
+    primera_vez(again.state(), again.files);
+    contar_resultados(again.state());
     // The question is asked again; it is not counted as answered wrong.
     EXPECT_EQ(again.state().perdidas, 0);
     EXPECT_EQ(again.state().max_pantalla, 1);
@@ -89,7 +89,7 @@ TEST(SaveFailures, AFileLongerThanAnySaveIsNotReadButSetAside) {
     std::filesystem::resize_file(frontier, 200u << 20);  // sparse: 200 MB of zeros after "MQ=="
     EXPECT_FALSE(g.files.read("zq_fcl.dat"));
     g.state().nivel = 1;
-    primera_vez(g.world);
+    primera_vez(g.state(), g.files);
     EXPECT_EQ(g.state().max_pantalla, 1);
     EXPECT_EQ(g.files.read("zq_fcl.dat"), "MQ==");
     EXPECT_EQ(std::filesystem::file_size(g.save_folder() / "zq_fcl.dat.damaged1"), 200u << 20);

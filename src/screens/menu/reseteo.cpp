@@ -23,7 +23,7 @@ void btn_si_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();
     if (!ventana || ventana->confirmado) return;
     ventana->confirmado = true;
-    borrar_progreso(g());
+    borrar_progreso(st(), sv().files);
     // A fade frozen under the screen is not found, and ends with the screen at the switch.
     fade_to(w(), screens::niveles);
 }

@@ -18,7 +18,7 @@ void boton_nivel::on_press(double, double) {
     if (w().exists<fade>()) return;
     auto& s = st();
     s.nivel = nivel_;
-    primera_vez(g());
+    primera_vez(st(), sv().files);
     if (s.max_pantalla == 1) {
         s.pantalla = 1;
         fade_to(w(), screens::pregunta);

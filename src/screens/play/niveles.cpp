@@ -11,8 +11,8 @@ const std::string spr_aviso = "spr_aviso";  // the locked-question notice's plat
 }  // namespace
 
 void main_niveles::on_create() {
-    primera_vez(g());
-    contar_resultados(g());
+    primera_vez(st(), sv().files);
+    contar_resultados(st());
     w().create<btn_volver>(55, 60);
     set_timer(0, 1);  // always opens on page 1
 }

@@ -13,7 +13,7 @@ void main_pregunta::on_create() {
     pregunta.clear();
     auto& a = sv().sound;
     if (a.is_playing(snd_musica)) a.pause(snd_musica);  // the menu resumes it
-    load_question(g(), *this);
+    load_question(st(), g().spanish(), *this);
 
     auto& s = st();
     s.num_casilla = s.num_casilla % 4 + 1;  // 1, 2, 3, 4, 1, ... over the whole run
@@ -53,7 +53,7 @@ void casilla::on_draw(painter& p) { p.sprite(dato, 0, x, y, 1.05, 1.05, 0, white
 void casilla::on_press(double, double) {
     if (options_open(w())) return;
     if (w().exists<fade>()) return;  // the first answer stands
-    load_answer(g(), resp);
+    load_answer(st(), resp);
     st().acerto = dato == resp ? 1 : 0;
     fade_to(w(), screens::resultado);
 }

@@ -31,7 +31,7 @@ const thing* thing_of(const std::string& picture) {
 
 void main_resultado::on_create() {
     stop_if_playing(sv().sound, st().sonido);
-    load_answer(g(), resp);
+    load_answer(st(), resp);
     record_answer();
 
     auto& tile = w().create<casilla_result>(300, 450);
@@ -53,13 +53,13 @@ void main_resultado::record_answer() {
     if (right) start_heart_rain();
     // The answer is saved before the frontier moves past it: a crash between the two writes
     // then only asks the question again, where the other order would leave it marked wrong.
-    guardar_lista(g());
+    guardar_lista(st(), sv().files);
     // Any answer to the frontier question unlocks the next one.
     if (s.max_pantalla <= s.pantalla) {
         ++s.max_pantalla;
-        guardar_max_pantalla(g());
+        guardar_max_pantalla(st(), sv().files);
     }
-    contar_resultados(g());  // after the record, so the counts include this answer
+    contar_resultados(st());  // after the record, so the counts include this answer
 }
 
 void main_resultado::start_heart_rain() { start_result_hearts(*this); }
