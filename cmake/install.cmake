@@ -8,8 +8,8 @@ set(PIKURO_HOMEPAGE "https://play.google.com/store/apps/developer?id=Tintalino+J
     CACHE STRING "The game's home page, for the AppStream description")
 set(PIKURO_SCREENSHOTS_URL "https://raw.githubusercontent.com/tintalino/pikuro/main/docs"
     CACHE STRING "Where docs/menu.png and docs/question.png are published, for the AppStream description")
-string(TIMESTAMP PIKURO_RELEASE_DATE "%Y-%m-%d" UTC)
-set(PIKURO_RELEASE_DATE "${PIKURO_RELEASE_DATE}" CACHE STRING "Date of this release (YYYY-MM-DD)")
+# The date of the release that PROJECT_VERSION names: fixed, so that a build is reproducible.
+set(PIKURO_RELEASE_DATE "2026-12-30")
 
 # The installed game finds its assets from its own place: this path, relative to bindir.
 set(PIKURO_INSTALLED_ASSETS "${CMAKE_INSTALL_DATADIR}/pikuro/assets")
