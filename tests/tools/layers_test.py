@@ -1,0 +1,105 @@
+"""The include rules of docs/ARCHITECTURE.md ("The layers"), checked over src/."""
+import os
+import re
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SRC = os.path.join(ROOT, "src")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+GAME = ("shell", "content", "progress", "screens", "ads", "fx")
+
+
+def layer(path):
+    """The layer of a file under src/, by its path ("shell/fade.cpp")."""
+    parts = path.split("/")
+    if parts[0] == "platform":
+        if len(parts) == 2:
+            return "implementations" if parts[1].startswith("file_storage.") else "interfaces"
+        return {"desktop": "roots", "web": "roots"}.get(parts[1], "implementations")
+    if parts[0] == "runtime":
+        return "runtime"
+    if parts[0] in GAME:
+        return "game"
+    return "unknown"
+
+
+def allowed(src, dst):
+    """Whether the file `src` may include the project file `dst` (both under src/)."""
+    s, d = layer(src), layer(dst)
+    top_s, top_d = src.split("/")[0], dst.split("/")[0]
+    if s == "roots":
+        return True
+    if s == "interfaces":
+        return d == "interfaces" or dst == "runtime/color.hpp"
+    if s == "runtime":
+        return d in ("runtime", "interfaces")
+    if s == "implementations":
+        # The SDL app is the host of the game: it makes the game's world.
+        host = src.startswith("platform/sdl/app.")
+        return d in ("implementations", "interfaces", "runtime") or (host and dst.startswith("shell/"))
+    if s == "game":
+        if d in ("runtime", "interfaces"):
+            return top_s not in ("content", "progress") or dst == "platform/storage.hpp"
+        if d != "game":
+            return False
+        if top_s == top_d:
+            return True
+        if top_s == "content":
+            return dst == "shell/game_state.hpp"
+        if top_s == "progress":
+            return dst == "shell/game_state.hpp"
+        if top_s == "fx":
+            return top_d == "shell"
+        if top_s == "shell":
+            if top_d == "screens":
+                return src == "shell/screen_set.cpp"
+            return dst == "ads/gestion_publi.hpp" and src in ("shell/fade.cpp", "shell/carga.cpp")
+        if top_s == "ads":
+            return top_d == "shell" or dst == "screens/menu/salir.hpp"
+        if top_s == "screens":
+            return True
+    return False
+
+
+def sources():
+    for folder, _, files in os.walk(SRC):
+        for name in files:
+            if name.endswith((".cpp", ".hpp", ".inc")):
+                full = os.path.join(folder, name)
+                yield os.path.relpath(full, SRC).replace(os.sep, "/"), full
+
+
+class Layers(unittest.TestCase):
+    def test_every_include_points_down_the_layers(self):
+        wrong = []
+        for rel, full in sources():
+            with open(full, encoding="utf-8") as f:
+                text = f.read()
+            for kind, target in INCLUDE.findall(text):
+                if kind == "<":
+                    if target.startswith("SDL") and not (
+                            rel.startswith("platform/sdl/") or layer(rel) == "roots"):
+                        wrong.append(f"{rel} includes <{target}>")
+                    continue
+                if not os.path.exists(os.path.join(SRC, target)):
+                    continue  # generated or beside the file (things_table.inc)
+                if not allowed(rel, target):
+                    wrong.append(f"{rel} ({layer(rel)}) includes {target} ({layer(target)})")
+        self.assertEqual(wrong, [], "\n" + "\n".join(wrong))
+
+    def test_the_rules_refuse_what_they_should(self):
+        refused = [("runtime/world.hpp", "shell/game_world.hpp"),
+                   ("progress/progreso.cpp", "shell/game_world.hpp"),
+                   ("content/banks.cpp", "platform/platform.hpp"),
+                   ("fx/spawners.cpp", "screens/menu/menu.hpp"),
+                   ("shell/fade.cpp", "screens/menu/menu.hpp"),
+                   ("platform/canvas.hpp", "runtime/world.hpp"),
+                   ("platform/sim/sim_ads.cpp", "shell/game_world.hpp")]
+        for src, dst in refused:
+            with self.subTest(src=src, dst=dst):
+                self.assertFalse(allowed(src, dst))
+
+
+if __name__ == "__main__":
+    unittest.main()
