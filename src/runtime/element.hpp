@@ -54,6 +54,9 @@ public:
     void remove();
     bool removed() const { return removed_; }
     bool frozen() const { return frozen_; }
+    // The element's place in the world's creation order: unique for the whole run, unlike its
+    // address, which a later element may be given once this one is freed.
+    std::uint64_t creation_number() const { return order_; }
     world& w() const { return *world_; }
 
     double x = 0, y = 0;

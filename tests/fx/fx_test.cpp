@@ -24,14 +24,14 @@ struct spawn_counter {
     world_fixture f;
     spawner_host* host = nullptr;
     std::map<int, int> spawned;  // frame -> new hearts or notes in it
-    std::set<const element*> seen;
+    std::set<std::uint64_t> seen;  // creation numbers: a freed heart's address comes back
 
     template <class T>
     void run_and_count(int frames) {
         for (int i = 0; i < frames; ++i) {
             f.w.frame();
             for (auto* e : f.w.all<T>())
-                if (seen.insert(e).second) ++spawned[static_cast<int>(f.w.frame_number())];
+                if (seen.insert(e->creation_number()).second) ++spawned[static_cast<int>(f.w.frame_number())];
         }
     }
     void start(std::function<void(element&)> s, std::function<bool(element&, int)> t) {
@@ -146,7 +146,7 @@ TEST(Notes, MenuSpawnersUseTheirPointsAndScales) {
     for (int i = 0; i < 400; ++i) {
         c.f.w.frame();
         for (auto* n : c.f.w.all<mininota>())
-            if (c.seen.insert(n).second) {
+            if (c.seen.insert(n->creation_number()).second) {
                 scale_at[{n->x, n->y + 4}] = n->xscale;  // seen after one frame's rise
                 EXPECT_EQ(n->speed, 4);
             }

@@ -8,12 +8,12 @@ namespace {
 
 // Frames of the result screen in which new hearts appeared.
 std::vector<int> heart_frames(play_game& g, int frames) {
-    std::set<const element*> seen;
+    std::set<std::uint64_t> seen;  // creation numbers: a freed heart's address comes back
     std::vector<int> out;
     for (int i = 0; i < frames; ++i) {
         g.run();
         for (auto* h : g.world.all<minicorazon>())
-            if (seen.insert(h).second) out.push_back(static_cast<int>(g.world.screen_frame()));
+            if (seen.insert(h->creation_number()).second) out.push_back(static_cast<int>(g.world.screen_frame()));
     }
     return out;
 }
