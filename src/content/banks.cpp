@@ -16,7 +16,7 @@ using level_bank = std::array<question_entry, questions_per_level>;
 // Builds the three banks from the groups: question n asks group ((n - 1) mod 11) + 1 in round
 // (n - 1) / 11; its sound is the sound of the picture that is right in that round.
 std::array<level_bank, 3> build_banks() {
-    std::array<level_bank, 3> banks{};
+    std::array<level_bank, 3> banks;  // not "{}": clang 14 crashes on that aggregate in C++20
     for (const question_group& grp : question_groups()) {
         for (int round = 0; round < 4; ++round) {
             const int n = grp.group + round * groups_per_level;

@@ -31,8 +31,8 @@ void load_answer(game_state& s, std::string& resp);
 // The content itself, for checks and tools: one entry per level and question number.
 struct question_entry {
     std::string prompt_es, prompt_en;
-    std::array<int, 4> pictures;  // picture numbers in listed order
-    int correct;                  // the picture number that makes the sound
+    std::array<int, 4> pictures{};  // picture numbers in listed order
+    int correct = 0;                // the picture number that makes the sound
     std::string sound;            // "snd_..."
 };
 // Level 1 to 3, question 1 to 44; nullptr outside.
