@@ -1,0 +1,46 @@
+// The monkey on its own: seeded random play of the headless game for as many frames as asked,
+// every invariant checked after every frame.
+//
+//   pikuro_monkey [--seed N] [--frames N]
+//
+// Prints what it reached; exits with 1 and the fault, the seed and the frame at the first
+// broken invariant, so that the same command replays it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "monkey/monkey.hpp"
+
+int main(int argc, char** argv) {
+    std::uint64_t seed = 1, frames = 100000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::strtoull(argv[i + 1], nullptr, 10);
+        else {
+            std::fprintf(stderr, "usage: pikuro_monkey [--seed N] [--frames N]\n");
+            return 2;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = pikuro::testing::run_monkey(seed, frames);
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "seed %llu: %llu frames, %llu actions, %llu games, %llu trips to the plain menu "
+        "(slowest %llu frames), at most %llu elements, %.1f s\n",
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(r.frames),
+        static_cast<unsigned long long>(r.actions), static_cast<unsigned long long>(r.games),
+        static_cast<unsigned long long>(r.recoveries),
+        static_cast<unsigned long long>(r.longest_recovery),
+        static_cast<unsigned long long>(r.most_elements), s);
+    for (const auto& [screen, n] : r.screen_frames)
+        std::printf("  %-15s %5.1f%% of the frames\n", screen.c_str(),
+                    100.0 * static_cast<double>(n) / static_cast<double>(r.frames));
+    if (r.fault.empty()) return 0;
+    std::printf("FAULT at frame %llu: %s\n", static_cast<unsigned long long>(r.frames),
+                r.fault.c_str());
+    return 1;
+}
