@@ -1,11 +1,11 @@
 #include "platform/file_storage.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace pikuro {
 namespace {
@@ -21,8 +21,10 @@ bool file_storage::make_folder() const {
     std::error_code ec;
     if (std::filesystem::is_directory(folder_, ec)) return true;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) failed("make the saves folder", "", ec.message());
-    else succeeded("make the saves folder", "");
+    if (ec)
+        failed("make the saves folder", "", ec.message());
+    else
+        succeeded("make the saves folder", "");
     return !ec;
 }
 
@@ -128,8 +130,10 @@ void file_storage::remove(const std::string& name) {
     if (p.empty()) return;
     std::error_code ec;
     std::filesystem::remove(p, ec);
-    if (ec) failed("delete", name, ec.message());
-    else succeeded("delete", name);
+    if (ec)
+        failed("delete", name, ec.message());
+    else
+        succeeded("delete", name);
 }
 
 std::filesystem::path saves_folder(const std::string& given, const char* system_folder,

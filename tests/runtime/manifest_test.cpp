@@ -16,7 +16,8 @@ const std::string zeros64(64, '0');
 
 TEST(Sha256, GivesTheStandardDigests) {
     EXPECT_EQ(sha256_hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(sha256_hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256_hex("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     // Two blocks, and a length that leaves no room for the padding in the first one.
     EXPECT_EQ(sha256_hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
@@ -26,9 +27,10 @@ TEST(Sha256, GivesTheStandardDigests) {
 }
 
 TEST(Manifest, ReadsEveryKindOfLineWithItsFileCheck) {
-    const auto m = manifest::parse("# comment\n\nsprite spr_a images/a.png 100 50 2 400 100 123 " + zeros64 +
-                                   "\nsound snd_b sounds/b.ogg 7 " + std::string(64, 'a') +
-                                   "  # trailing\nfont fnt_c fonts/c.ttf 44 9 " + zeros64 + "\nend 3\n");
+    const auto m =
+        manifest::parse("# comment\n\nsprite spr_a images/a.png 100 50 2 400 100 123 " + zeros64 +
+                        "\nsound snd_b sounds/b.ogg 7 " + std::string(64, 'a') +
+                        "  # trailing\nfont fnt_c fonts/c.ttf 44 9 " + zeros64 + "\nend 3\n");
     EXPECT_EQ(m.errors(), 0) << m.first_error();
     ASSERT_TRUE(m.sprite("spr_a"));
     EXPECT_EQ(m.sprite("spr_a")->frames, 2);
@@ -49,16 +51,19 @@ TEST(Manifest, AGarbageOrTruncatedListIsFaultedAtItsFirstBadLine) {
     const row rows[] = {
         {"empty", "", "line 0: no end line: the manifest is cut short"},
         {"cut at a line break", good + good, "line 2: no end line: the manifest is cut short"},
-        {"cut inside a line", good + "sound snd_c sounds/c.ogg 7 0000", "line 2: not a manifest line"},
-        {"end counts wrong", good + "end 2\n", "line 2: the end line counts 2 entries, 1 come before it"},
+        {"cut inside a line", good + "sound snd_c sounds/c.ogg 7 0000",
+         "line 2: not a manifest line"},
+        {"end counts wrong", good + "end 2\n",
+         "line 2: the end line counts 2 entries, 1 come before it"},
         {"after the end", good + "end 1\n" + good, "line 3: text after the end line"},
         {"no check", "sound snd_b sounds/b.ogg\nend 1\n", "line 1: not a manifest line"},
         {"hash not hex", "sound snd_b sounds/b.ogg 7 " + std::string(64, 'G') + "\nend 1\n",
          "line 1: not a manifest line"},
         {"size not a number", "sound snd_b sounds/b.ogg -7 " + zeros64 + "\nend 1\n",
          "line 1: not a manifest line"},
-        {"extra column", "sound snd_b sounds/b.ogg 7 " + zeros64 + " x\nend 1\n", "line 1: not a manifest line"},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 17), "line 1: not a manifest line"},
+        {"extra column", "sound snd_b sounds/b.ogg 7 " + zeros64 + " x\nend 1\n",
+         "line 1: not a manifest line"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "line 1: not a manifest line"},
     };
     for (const auto& r : rows) {
         const auto m = manifest::parse(r.text);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,8 +40,9 @@ struct damaged_assets {
         std::ofstream(folder.path / "cut.png", std::ios::binary) << png.substr(0, trns + 13);
         const std::string wav = wav_folder::wav(16000);
         std::ofstream(folder.path / "cut.wav", std::ios::binary) << wav.substr(0, wav.size() / 2);
-        assets = manifest::parse("sprite spr_cut cut.png 250 120 1 250 120 " + wav_folder::checked(png) +
-                                 "sound snd_cut cut.wav " + wav_folder::checked(wav) + "end 2\n");
+        assets =
+            manifest::parse("sprite spr_cut cut.png 250 120 1 250 120 " + wav_folder::checked(png) +
+                            "sound snd_cut cut.wav " + wav_folder::checked(wav) + "end 2\n");
         check_assets_against(assets);
     }
     ~damaged_assets() { check_assets_against(manifest{}); }

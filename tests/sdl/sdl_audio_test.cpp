@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "platform/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "sdl/log_capture.hpp"
 #include "sdl/wav_files.hpp"
 
@@ -39,7 +39,8 @@ struct mixer_on_dummy {
 // only the music goes on.
 void enter_menu(audio& a) {
     a.pause_all();
-    if (a.is_paused("snd_musica")) a.resume("snd_musica");
+    if (a.is_paused("snd_musica"))
+        a.resume("snd_musica");
     else if (!a.is_playing("snd_musica")) {
         a.stop_all();
         a.play("snd_musica", true, 0);
@@ -145,8 +146,8 @@ TEST(SdlAudio, WhatTheGameDoesWhileAwayTakesEffectOnWaking) {
     a.play("snd_musica", true, 0.8);
     a.pause("snd_musica");
     a.suspend();
-    a.resume("snd_musica");    // the menu came up while the window was minimised
-    a.play("q0", false, 1);    // and a question's sound was due
+    a.resume("snd_musica");  // the menu came up while the window was minimised
+    a.play("q0", false, 1);  // and a question's sound was due
     EXPECT_TRUE(a.mixer_paused("snd_musica"));
     EXPECT_TRUE(a.mixer_paused("q0"));
     EXPECT_FALSE(a.is_paused("q0"));

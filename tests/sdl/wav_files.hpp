@@ -19,7 +19,8 @@ struct wav_folder {
     std::filesystem::path path;
 
     wav_folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pikuro-wav-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pikuro-wav-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         path = pattern;
         set_asset_root(path.string());
@@ -57,7 +58,12 @@ struct wav_folder {
             const std::string file = n + ".wav";
             const std::string bytes = wav(16000);
             std::ofstream(path / file, std::ios::binary) << bytes;
-            text += "sound " + n + " " + file + " " + checked(bytes);
+            text += "sound ";
+            text += n;
+            text += ' ';
+            text += file;
+            text += ' ';
+            text += checked(bytes);
         }
         return manifest::parse(text + "end " + std::to_string(names.size()) + "\n");
     }

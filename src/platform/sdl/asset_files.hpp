@@ -1,8 +1,8 @@
 #pragma once
+#include <SDL.h>
+
 #include <optional>
 #include <string>
-
-#include <SDL.h>
 
 #include "runtime/manifest.hpp"
 

@@ -81,25 +81,33 @@ std::vector<int> sdl_audio::voices(const std::string& sound) const {
 void sdl_audio::set_gain(int v, double gain) {
     at(v).gain = gain;
     const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
-    if (v == music_voice) Mix_VolumeMusic(volume);
-    else Mix_Volume(v, volume);
+    if (v == music_voice)
+        Mix_VolumeMusic(volume);
+    else
+        Mix_Volume(v, volume);
 }
 
 void sdl_audio::halt(int v) {
-    if (v == music_voice) Mix_HaltMusic();
-    else Mix_HaltChannel(v);
+    if (v == music_voice)
+        Mix_HaltMusic();
+    else
+        Mix_HaltChannel(v);
     at(v).sound.clear();
     fades_.erase(v);
 }
 
 void sdl_audio::mixer_pause(int v) {
-    if (v == music_voice) Mix_PauseMusic();
-    else Mix_Pause(v);
+    if (v == music_voice)
+        Mix_PauseMusic();
+    else
+        Mix_Pause(v);
 }
 
 void sdl_audio::mixer_resume(int v) {
-    if (v == music_voice) Mix_ResumeMusic();
-    else Mix_Resume(v);
+    if (v == music_voice)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(v);
 }
 
 // A free channel, or else the one whose sound was paused longest ago, or else the one

@@ -1,12 +1,12 @@
 #pragma once
+#include <SDL_mixer.h>
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "platform/audio.hpp"
 #include "runtime/manifest.hpp"
