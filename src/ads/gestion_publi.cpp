@@ -4,6 +4,7 @@
 
 #include "ads/json.hpp"
 #include "screens/menu/salir.hpp"
+#include "shell/game_world.hpp"
 #include "shell/settings.hpp"
 #include "shell/store_page.hpp"
 
@@ -49,6 +50,8 @@ void gestion_publi::start_service() {
     ads.set_max_content_rating(content_rating);
     ads.initialise();
 }
+
+void gestion_publi::log(const std::string& line) { sv().log.line(line); }
 
 void gestion_publi::loadAllAds() {
     auto& ads = sv().ad_service;

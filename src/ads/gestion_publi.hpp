@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 
 namespace pikuro {
 
@@ -39,7 +39,7 @@ private:
     void screen_changed();
     void ads_event(const std::string& kind);
     void review_answer(const service_event& e);
-    void log(const std::string& line) { sv().log.line(line); }
+    void log(const std::string& line);
 };
 
 }  // namespace pikuro

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "shell/game_world.hpp"
 #include "shell/layers.hpp"
 
 namespace pikuro {

@@ -26,24 +26,27 @@ constexpr note_spawner note_spawners[] = {
 
 double heart_delay(element& c) { return c.w().random().U(5, 15); }
 
+// The controllers' timers that the heart chains run on, and the one that stops them.
+constexpr int heart_chain_a = 5, heart_chain_b = 6, hearts_stop = 10;
+constexpr int result_hearts_frames = 120;
+
 }  // namespace
 
 void start_result_hearts(element& c) {
-    c.set_timer(10, 120);
-    c.set_timer(5, 1);
-    c.set_timer(6, 1);
+    c.set_timer(hearts_stop, result_hearts_frames);
+    start_final_hearts(c);
 }
 
 bool result_hearts_timer(element& c, int n) {
     switch (n) {
-        case 5:
-        case 6:
+        case heart_chain_a:
+        case heart_chain_b:
             spawn_heart(c.w());
             c.set_timer(n, heart_delay(c));
             return true;
-        case 10:
-            c.set_timer(5, -1);
-            c.set_timer(6, -1);
+        case hearts_stop:
+            c.set_timer(heart_chain_a, -1);
+            c.set_timer(heart_chain_b, -1);
             return true;
         default:
             return false;
@@ -51,15 +54,15 @@ bool result_hearts_timer(element& c, int n) {
 }
 
 void start_final_hearts(element& c) {
-    c.set_timer(5, 1);
-    c.set_timer(6, 1);
+    c.set_timer(heart_chain_a, 1);
+    c.set_timer(heart_chain_b, 1);
 }
 
 bool final_hearts_timer(element& c, int n) {
-    if (n != 5 && n != 6) return false;
+    if (n != heart_chain_a && n != heart_chain_b) return false;
     spawn_heart(c.w());
-    // Both run on into one chain: timer 6 hands over to timer 5.
-    c.set_timer(5, heart_delay(c));
+    // Both run on into one chain: the second hands over to the first.
+    c.set_timer(heart_chain_a, heart_delay(c));
     return true;
 }
 

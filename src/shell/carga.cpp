@@ -2,6 +2,7 @@
 
 #include "ads/gestion_publi.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 
 namespace pikuro {
 

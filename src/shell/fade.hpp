@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
+#include "shell/game_state.hpp"
 
 namespace pikuro {
 

@@ -10,6 +10,13 @@ game_world::game_world(platform& services, const manifest& assets, std::uint64_t
     register_screens(*this);
 }
 
+game_world& game_element::g() const { return static_cast<game_world&>(w()); }
+game_state& game_element::st() const { return g().state; }
+platform& game_element::sv() const { return g().services(); }
+const std::string& game_element::tr(const std::string& es, const std::string& en) const {
+    return g().tr(es, en);
+}
+
 bool game_world::spanish() const {
     return services().dev.language() == "es";
 }

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/element.hpp"
 #include "runtime/world.hpp"
+#include "shell/game_element.hpp"
 #include "shell/game_state.hpp"
 
 namespace pikuro {
@@ -25,17 +25,6 @@ public:
     bool spanish() const;
     const std::string& tr(const std::string& es, const std::string& en) const {
         return spanish() ? es : en;
-    }
-};
-
-// The base of the game's elements: reaches the game state and services.
-class game_element : public element {
-public:
-    game_world& g() const { return static_cast<game_world&>(w()); }
-    game_state& st() const { return g().state; }
-    platform& sv() const { return g().services(); }
-    const std::string& tr(const std::string& es, const std::string& en) const {
-        return g().tr(es, en);
     }
 };
 

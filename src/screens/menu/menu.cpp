@@ -5,6 +5,7 @@
 #include "screens/menu/salir.hpp"
 #include "screens/menu/votar.hpp"
 #include "screens/play/eleccion_nivel.hpp"
+#include "shell/game_world.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {

@@ -3,6 +3,7 @@
 #include "ads/gestion_publi.hpp"
 #include "screens/menu/adult_check.hpp"
 #include "screens/menu/reseteo.hpp"
+#include "shell/game_world.hpp"
 #include "shell/settings.hpp"
 #include "shell/store_page.hpp"
 

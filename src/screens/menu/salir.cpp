@@ -6,6 +6,7 @@
 #include "screens/menu/menu.hpp"
 #include "screens/menu/votar.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 #include "shell/settings.hpp"
 #include "shell/store_page.hpp"
 #include "shell/text_styles.hpp"

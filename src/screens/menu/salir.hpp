@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 
 namespace pikuro {
 

@@ -5,6 +5,7 @@
 
 #include "screens/play/niveles.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 #include "shell/layers.hpp"
 #include "shell/text_styles.hpp"
 

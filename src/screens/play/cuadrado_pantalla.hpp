@@ -1,6 +1,6 @@
 #pragma once
 #include "runtime/color.hpp"
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 
 namespace pikuro {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {

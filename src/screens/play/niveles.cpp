@@ -3,6 +3,7 @@
 #include "progress/progreso.hpp"
 #include "screens/play/cuadrado_pantalla.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {

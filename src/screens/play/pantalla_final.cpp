@@ -3,6 +3,7 @@
 #include "fx/spawners.hpp"
 #include "screens/menu/opciones.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {

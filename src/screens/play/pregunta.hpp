@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/banks.hpp"
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 
 namespace pikuro {
 

@@ -6,6 +6,7 @@
 #include "screens/menu/opciones.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
