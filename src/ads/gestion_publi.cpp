@@ -65,10 +65,17 @@ void gestion_publi::notify_screen_change() { set_timer(screen_change, 1); }
 
 void gestion_publi::showDebugInfo() {
     switch (sv().ad_service.consent_type()) {
-        case 2: log("Consent type: personalised"); break;
-        case 1: log("Consent type: non-personalised"); break;
-        case 0: log("Consent type: undetermined"); break;
-        default: break;
+        case 2:
+            log("Consent type: personalised");
+            break;
+        case 1:
+            log("Consent type: non-personalised");
+            break;
+        case 0:
+            log("Consent type: undetermined");
+            break;
+        default:
+            break;
     }
 }
 
@@ -91,7 +98,8 @@ void gestion_publi::screen_changed() {
         }
         return;
     }
-    if (contador_publi == num_fades_publi - 2 && !ads.interstitial_loaded()) ads.load_interstitial();
+    if (contador_publi == num_fades_publi - 2 && !ads.interstitial_loaded())
+        ads.load_interstitial();
     ++contador_publi;
 }
 
@@ -100,8 +108,10 @@ void gestion_publi::on_service_event(const service_event& e) {
     const std::string* kind = e.kind();
     if (!kind || kind->empty()) return;
     log(json::object(e.fields));
-    if (*kind == ad_events::review) review_answer(e);
-    else ads_event(*kind);
+    if (*kind == ad_events::review)
+        review_answer(e);
+    else
+        ads_event(*kind);
 }
 
 void gestion_publi::review_answer(const service_event& e) {
@@ -121,8 +131,10 @@ void gestion_publi::ads_event(const std::string& kind) {
     if (kind == ev::initialised) {
         ads.request_consent_update(consent_mode);
     } else if (kind == ev::consent_info_updated) {
-        if (ads.consent_status() == consent_required) ads.load_consent_form();
-        else loadAllAds();
+        if (ads.consent_status() == consent_required)
+            ads.load_consent_form();
+        else
+            loadAllAds();
     } else if (kind == ev::consent_form_loaded) {
         ads.show_consent_form();
     } else if (kind == ev::consent_form_shown) {

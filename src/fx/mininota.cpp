@@ -7,8 +7,9 @@
 
 namespace pikuro {
 namespace {
-constexpr std::array<color, 6> colours{color::hex(0x1BA49C), color::hex(0xF56B51), color::hex(0x17D096),
-                                       color::hex(0xF9C70E), color::hex(0x95BD16), color::hex(0xE16BAE)};
+constexpr std::array<color, 6> colours{color::hex(0x1BA49C), color::hex(0xF56B51),
+                                       color::hex(0x17D096), color::hex(0xF9C70E),
+                                       color::hex(0x95BD16), color::hex(0xE16BAE)};
 }  // namespace
 
 void mininota::on_create() {
@@ -16,16 +17,32 @@ void mininota::on_create() {
     depth = layer::play;  // wherever a spawner put it
     alpha = 1;
     switch (r.roundU(1, 5)) {
-        case 1: sprite = "spr_nota1"; break;
-        case 2: sprite = r.roundU(1, 2) == 1 ? "spr_nota2" : "spr_nota3"; break;
-        case 3: sprite = "spr_nota3"; break;
-        case 4: sprite = "spr_nota4"; break;
-        default: sprite = "spr_nota5"; break;
+        case 1:
+            sprite = "spr_nota1";
+            break;
+        case 2:
+            sprite = r.roundU(1, 2) == 1 ? "spr_nota2" : "spr_nota3";
+            break;
+        case 3:
+            sprite = "spr_nota3";
+            break;
+        case 4:
+            sprite = "spr_nota4";
+            break;
+        default:
+            sprite = "spr_nota5";
+            break;
     }
     switch (r.roundU(1, 3)) {
-        case 1: direccion = r.roundU(1, 2); break;
-        case 2: rotation += 20, direccion = 1; break;
-        default: rotation -= 20, direccion = 2; break;
+        case 1:
+            direccion = r.roundU(1, 2);
+            break;
+        case 2:
+            rotation += 20, direccion = 1;
+            break;
+        default:
+            rotation -= 20, direccion = 2;
+            break;
     }
     xscale = yscale = 0.8;
     blend = colours[static_cast<std::size_t>(r.roundU(1, 6) - 1)];

@@ -15,13 +15,17 @@ struct dialog_plate {
 };
 
 // The plate of a window standing at height y: 360 high, its band the lowest 100.
-constexpr dialog_plate plate_around(double y, double alpha) { return {y - 180, y + 80, y + 180, alpha}; }
+constexpr dialog_plate plate_around(double y, double alpha) {
+    return {y - 180, y + 80, y + 180, alpha};
+}
 
 void draw_dialog_plate(painter& p, const dialog_plate& plate);
 
 // The centres of the two cells of a plate's band.
 inline constexpr double dialog_left_x = 155, dialog_right_x = 445;
-constexpr double dialog_buttons_y(const dialog_plate& plate) { return (plate.band + plate.bottom) / 2; }
+constexpr double dialog_buttons_y(const dialog_plate& plate) {
+    return (plate.band + plate.bottom) / 2;
+}
 
 // A button of a dialog's pair: its picture is its hit area, under a shadowed label.
 class dialog_button : public game_element {

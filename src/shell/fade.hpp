@@ -9,8 +9,8 @@ namespace pikuro {
 // The transition between screens: darkens in 10 frames, switches, clears in 10 frames.
 class fade : public game_element {
 public:
-    int a = 0;                 // darkness in tenths, 0 clear to 10 black
-    int fade = 1;              // +1 darkening, -1 clearing
+    int a = 0;                             // darkness in tenths, 0 clear to 10 black
+    int fade = 1;                          // +1 darkening, -1 clearing
     std::string pantalla = screens::menu;  // the screen to switch to
 
     void on_create() override { persistent = true; }

@@ -7,17 +7,17 @@ namespace pikuro {
 // The record of the current run, shared by every screen. Not stored: what must outlast
 // the run goes to the progress files at once.
 struct game_state {
-    int nivel = 0;               // chosen level: 1 easy, 2 medium, 3 hard
-    int pantalla = 0;            // current question, 1 to 44
-    int max_pantalla = 0;        // frontier of the chosen level, 1 to 45
-    std::vector<int> lista;      // 44 results of the chosen level, 1 right, 0 wrong or unanswered
-    std::string sonido;          // the current question's sound; empty for none
-    int acerto = 0;              // 1 when the last answer was right
-    int ganadas = 0;             // right answers below the frontier
-    int perdidas = 0;            // wrong answers below the frontier
-    int num_casilla = 1;         // frame style of the current question's tiles, 1 to 4
+    int nivel = 0;           // chosen level: 1 easy, 2 medium, 3 hard
+    int pantalla = 0;        // current question, 1 to 44
+    int max_pantalla = 0;    // frontier of the chosen level, 1 to 45
+    std::vector<int> lista;  // 44 results of the chosen level, 1 right, 0 wrong or unanswered
+    std::string sonido;      // the current question's sound; empty for none
+    int acerto = 0;          // 1 when the last answer was right
+    int ganadas = 0;         // right answers below the frontier
+    int perdidas = 0;        // wrong answers below the frontier
+    int num_casilla = 1;     // frame style of the current question's tiles, 1 to 4
     int mostrar_ventana_votar = 0;  // entries to the menu since the rate prompt was last shown
-    int posicionx = 300;         // the screen's centre
+    int posicionx = 300;            // the screen's centre
     int posiciony = 540;
 };
 

@@ -17,8 +17,6 @@ const std::string& game_element::tr(const std::string& es, const std::string& en
     return g().tr(es, en);
 }
 
-bool game_world::spanish() const {
-    return services().dev.language() == "es";
-}
+bool game_world::spanish() const { return services().dev.language() == "es"; }
 
 }  // namespace pikuro

@@ -6,22 +6,21 @@ namespace pikuro {
 namespace {
 
 constexpr std::array<const char*, 30> es_units = {
-    "cero",       "uno",         "dos",        "tres",        "cuatro",     "cinco",
-    "seis",       "siete",       "ocho",       "nueve",       "diez",       "once",
-    "doce",       "trece",       "catorce",    "quince",      "dieciséis",  "diecisiete",
-    "dieciocho",  "diecinueve",  "veinte",     "veintiuno",   "veintidós",  "veintitrés",
+    "cero",         "uno",         "dos",        "tres",        "cuatro",     "cinco",
+    "seis",         "siete",       "ocho",       "nueve",       "diez",       "once",
+    "doce",         "trece",       "catorce",    "quince",      "dieciséis",  "diecisiete",
+    "dieciocho",    "diecinueve",  "veinte",     "veintiuno",   "veintidós",  "veintitrés",
     "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
-constexpr std::array<const char*, 10> es_tens = {"",        "",          "",         "treinta",
-                                                 "cuarenta", "cincuenta", "sesenta",  "setenta",
-                                                 "ochenta",  "noventa"};
+constexpr std::array<const char*, 10> es_tens = {
+    "", "", "", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
 constexpr std::array<const char*, 10> es_hundreds = {
     "",           "ciento",      "doscientos",  "trescientos", "cuatrocientos",
     "quinientos", "seiscientos", "setecientos", "ochocientos", "novecientos"};
 
 constexpr std::array<const char*, 20> en_units = {
-    "zero",    "one",     "two",       "three",    "four",     "five",    "six",
-    "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-    "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    "zero",     "one",     "two",     "three",     "four",     "five",    "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 constexpr std::array<const char*, 10> en_tens = {"",      "",      "twenty",  "thirty", "forty",
                                                  "fifty", "sixty", "seventy", "eighty", "ninety"};
 

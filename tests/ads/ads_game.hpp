@@ -19,7 +19,9 @@ struct ads_game : test_game {
     // depending on what the play screens do on entry.
     static inline const std::string empty_screen = "vacia";
 
-    ads_game() { world.add_screen({empty_screen, "spr_fondo_juego", [](pikuro::world&) {}}); }
+    ads_game() {
+        world.add_screen({empty_screen, "spr_fondo_juego", [](pikuro::world&) {}});
+    }
 
     gestion_publi& manager() {
         auto* m = world.find<gestion_publi>();

@@ -46,10 +46,11 @@ TEST(AdsEvents, OutsideValuesAreLoggedAsOneSafeJsonLine) {
     ads_game g;
     g.run(23);
     const auto mark = g.log_mark();
-    g.answer(service_event{{{"type", "banner_failed"}, {"message", "no fill\n\"code\":3 \\ \xC3\xB1 \xFF"}}});
-    EXPECT_EQ(g.log_since(mark),
-              (lines_t{"{\"message\":\"no fill\\n\\\"code\\\":3 \\\\ \xC3\xB1 \xEF\xBF\xBD\",\"type\":\"banner_failed\"}",
-                       "BANNER FAILED ON LOAD"}));
+    g.answer(service_event{
+        {{"type", "banner_failed"}, {"message", "no fill\n\"code\":3 \\ \xC3\xB1 \xFF"}}});
+    EXPECT_EQ(g.log_since(mark), (lines_t{"{\"message\":\"no fill\\n\\\"code\\\":3 \\\\ \xC3\xB1 "
+                                          "\xEF\xBF\xBD\",\"type\":\"banner_failed\"}",
+                                          "BANNER FAILED ON LOAD"}));
 }
 
 TEST(AdsEvents, ReviewSuccessIsLoggedAndNothingOpens) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ads/json.hpp"
+
+#include <gtest/gtest.h>
 
 namespace pikuro::testing {
 namespace {
@@ -20,12 +20,22 @@ TEST(Json, QuoteEscapesWhatMustBeAndReplacesIllFormedUtf8) {
         {"other controls", std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
         {"nul inside", std::string("a\0b", 3), R"("a\u0000b")"},
         {"slash stays", "a/b", "\"a/b\""},
-        {"two-byte", "\xC3\xB1" "and\xC3\xBA", "\"\xC3\xB1" "and\xC3\xBA\""},
+        {"two-byte",
+         "\xC3\xB1"
+         "and\xC3\xBA",
+         "\"\xC3\xB1"
+         "and\xC3\xBA\""},
         {"three-byte", "\xE2\x82\xAC", "\"\xE2\x82\xAC\""},
         {"four-byte", "\xF0\x9F\x90\xB8", "\"\xF0\x9F\x90\xB8\""},
         {"highest code point", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},
-        {"line separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9", R"("a\u2028b\u2029")"},
-        {"stray continuation", "a\x80" "b", "\"a" + fffd + "b\""},
+        {"line separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9",
+         R"("a\u2028b\u2029")"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "\"a" + fffd + "b\""},
         {"lead byte FF and F5", "\xFF\xF5", "\"" + fffd + fffd + "\""},
         {"overlong slash", "\xC0\xAF", "\"" + fffd + fffd + "\""},
         {"overlong three-byte", "\xE0\x80\xAF", "\"" + fffd + fffd + fffd + "\""},
@@ -40,7 +50,8 @@ TEST(Json, QuoteEscapesWhatMustBeAndReplacesIllFormedUtf8) {
 
 TEST(Json, ObjectQuotesKeysAndValuesInKeyOrder) {
     EXPECT_EQ(json::object({}), "{}");
-    EXPECT_EQ(json::object({{"type", "review"}, {"success", "1"}}), R"({"success":"1","type":"review"})");
+    EXPECT_EQ(json::object({{"type", "review"}, {"success", "1"}}),
+              R"({"success":"1","type":"review"})");
     EXPECT_EQ(json::object({{"k\"ey", "v\nal"}}), R"({"k\"ey":"v\nal"})");
 }
 

@@ -27,7 +27,8 @@ TEST(AdsPacing, ChangesAwayFromTheMenuCountPastTheThresholdWithoutAnInterstitial
     ads_game g;
     g.settle_on_menu();
     g.ads.loaded = true;
-    for (int i = 0; i < 14; ++i) g.change_to(i % 2 ? screens::pantalla_final : ads_game::empty_screen);
+    for (int i = 0; i < 14; ++i)
+        g.change_to(i % 2 ? screens::pantalla_final : ads_game::empty_screen);
     EXPECT_EQ(g.manager().contador_publi, 15);
     EXPECT_EQ(g.ads.count("show_interstitial"), 0);
     const auto mark = g.log_mark();
@@ -43,7 +44,8 @@ TEST(AdsPacing, TheInterstitialIsAskedForAtTheNinthCountedChange) {
     for (int change = 2; change <= 12; ++change) {
         const int before = g.ads.count("load_interstitial");
         g.change_to(ads_game::empty_screen);
-        EXPECT_EQ(g.ads.count("load_interstitial") - before, change == 9 ? 1 : 0) << "change " << change;
+        EXPECT_EQ(g.ads.count("load_interstitial") - before, change == 9 ? 1 : 0)
+            << "change " << change;
     }
 }
 
@@ -76,7 +78,8 @@ TEST(AdsPacing, DueButNotLoadedAsksAgainAndKeepsTheCount) {
     const auto mark = g.log_mark();
     const int loads = g.ads.count("load_interstitial");
     g.change_to(screens::menu);
-    EXPECT_EQ(g.log_since(mark), (lines_t{"Num publi: 10", "Room: menu", "INTERSTICIAL AUN CARGANDO"}));
+    EXPECT_EQ(g.log_since(mark),
+              (lines_t{"Num publi: 10", "Room: menu", "INTERSTICIAL AUN CARGANDO"}));
     EXPECT_EQ(g.ads.count("load_interstitial"), loads + 1);
     EXPECT_EQ(g.manager().contador_publi, 10);
     // Loaded by the next arrival at the menu: shown then.

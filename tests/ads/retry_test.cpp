@@ -48,7 +48,8 @@ TEST(AdsRetry, ALoadedAnswerStopsTheRetries) {
     g.answer(ad_events::interstitial_loaded);
     EXPECT_TRUE(g.logged("Interstitial loaded"));
     g.run(1300);
-    EXPECT_EQ(g.ads.count("load_interstitial"), loads);  // the splash and one menu arrival ask for none
+    EXPECT_EQ(g.ads.count("load_interstitial"),
+              loads);  // the splash and one menu arrival ask for none
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(AdsStartUp, RunsInFrame23WithTheChildAudienceCallsInOrder) {
 
 TEST(AdsStartUp, TestDeviceModeOnlyForAnExactMatchAndTheIdentifierIsNeverLogged) {
     std::string lower = settings::test_devices[2];
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     struct row {
         std::string id;
         bool test_mode;
@@ -63,11 +64,13 @@ TEST(AdsSettings, TestDevicesAre32UpperCaseHexDigitsAndAddressesAreHttps) {
             return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
         })) << id;
     }
-    std::vector<std::string> pages = {settings::app_page, settings::noads_page, settings::developer_page};
+    std::vector<std::string> pages = {settings::app_page, settings::noads_page,
+                                      settings::developer_page};
     pages.insert(pages.end(), settings::promoted_pages.begin(), settings::promoted_pages.end());
     for (const auto& p : pages) EXPECT_EQ(p.rfind("https://", 0), 0u) << p;
     std::sort(pages.begin(), pages.end());
-    EXPECT_EQ(std::adjacent_find(pages.begin(), pages.end()), pages.end()) << "two settings share an address";
+    EXPECT_EQ(std::adjacent_find(pages.begin(), pages.end()), pages.end())
+        << "two settings share an address";
 }
 
 // Every branch of the consent flow: the answers the service gives, in order, and what the
@@ -84,19 +87,35 @@ TEST(AdsConsent, EveryBranchEndsWithNonPersonalisedAdsAndOneAdaptiveBannerAtTheB
     namespace ev = ad_events;
     const std::string banner = "create_banner 6 bottom", npa = "non_personalised";
     const std::vector<consent_case> cases = {
-        {"not required", 0, {ev::initialised, ev::consent_info_updated}, {"consent_update -1", npa, banner}},
-        {"status 1 is not required", 1, {ev::initialised, ev::consent_info_updated},
+        {"not required",
+         0,
+         {ev::initialised, ev::consent_info_updated},
          {"consent_update -1", npa, banner}},
-        {"status 3 is not required", 3, {ev::initialised, ev::consent_info_updated},
+        {"status 1 is not required",
+         1,
+         {ev::initialised, ev::consent_info_updated},
          {"consent_update -1", npa, banner}},
-        {"required, form shown", 2,
-         {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded, ev::consent_form_shown},
+        {"status 3 is not required",
+         3,
+         {ev::initialised, ev::consent_info_updated},
+         {"consent_update -1", npa, banner}},
+        {"required, form shown",
+         2,
+         {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded,
+          ev::consent_form_shown},
          {"consent_update -1", "load_consent_form", "show_consent_form", npa, banner}},
-        {"update failed", 2, {ev::initialised, ev::consent_info_failed}, {"consent_update -1", npa, banner}},
-        {"form failed to load", 2, {ev::initialised, ev::consent_info_updated, ev::consent_form_load_failed},
+        {"update failed",
+         2,
+         {ev::initialised, ev::consent_info_failed},
+         {"consent_update -1", npa, banner}},
+        {"form failed to load",
+         2,
+         {ev::initialised, ev::consent_info_updated, ev::consent_form_load_failed},
          {"consent_update -1", "load_consent_form", npa, banner}},
-        {"form failed to show", 2,
-         {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded, ev::consent_form_show_failed},
+        {"form failed to show",
+         2,
+         {ev::initialised, ev::consent_info_updated, ev::consent_form_loaded,
+          ev::consent_form_show_failed},
          {"consent_update -1", "load_consent_form", "show_consent_form", npa, banner}},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,7 @@ struct spawner_host : element {
 struct spawn_counter {
     world_fixture f;
     spawner_host* host = nullptr;
-    std::map<int, int> spawned;  // frame -> new hearts or notes in it
+    std::map<int, int> spawned;    // frame -> new hearts or notes in it
     std::set<std::uint64_t> seen;  // creation numbers: a freed heart's address comes back
 
     template <class T>
@@ -31,7 +31,8 @@ struct spawn_counter {
         for (int i = 0; i < frames; ++i) {
             f.w.frame();
             for (auto* e : f.w.all<T>())
-                if (seen.insert(e->creation_number()).second) ++spawned[static_cast<int>(f.w.frame_number())];
+                if (seen.insert(e->creation_number()).second)
+                    ++spawned[static_cast<int>(f.w.frame_number())];
         }
     }
     void start(std::function<void(element&)> s, std::function<bool(element&, int)> t) {

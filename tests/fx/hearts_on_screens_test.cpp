@@ -13,7 +13,8 @@ std::vector<int> heart_frames(play_game& g, int frames) {
     for (int i = 0; i < frames; ++i) {
         g.run();
         for (auto* h : g.world.all<minicorazon>())
-            if (seen.insert(h->creation_number()).second) out.push_back(static_cast<int>(g.world.screen_frame()));
+            if (seen.insert(h->creation_number()).second)
+                out.push_back(static_cast<int>(g.world.screen_frame()));
     }
     return out;
 }

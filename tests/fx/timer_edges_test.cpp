@@ -103,8 +103,8 @@ TEST(SpawnerTimers, MenuNotesFirstAndNextDelays) {
     struct row {
         int timer, first_lo, first_hi, next_lo, next_hi;
     };
-    const row rows[] = {{5, 1, 15, 60, 100}, {6, 1, 15, 60, 100}, {7, 15, 30, 80, 120},
-                        {8, 15, 30, 80, 120}};
+    const row rows[] = {
+        {5, 1, 15, 60, 100}, {6, 1, 15, 60, 100}, {7, 15, 30, 80, 120}, {8, 15, 30, 80, 120}};
     chain c(arm_menu_notes, menu_notes_timer);
     c.f.run(6000);
     for (const auto& r : rows) {
@@ -215,7 +215,7 @@ TEST(HeartTimers, AHeartSpinsTenDegreesAFrameAndIsDrawnInItsColour) {
     auto& h = spawn_heart(f.w);
     h.speed = 0;
     f.run(7);
-    EXPECT_DOUBLE_EQ(h.rotation, 70);  // counter-clockwise: the rotation grows
+    EXPECT_DOUBLE_EQ(h.rotation, 70);        // counter-clockwise: the rotation grows
     ASSERT_EQ(f.canvas.calls().size(), 2u);  // the background, then the heart
     const auto* drawn = std::get_if<sprite_cmd>(&f.canvas.calls()[1]);
     ASSERT_NE(drawn, nullptr);

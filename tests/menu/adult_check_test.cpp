@@ -47,7 +47,9 @@ void pass(test_game& g) {
 }
 
 // Another number than the one asked.
-int wrong_number(test_game& g) { return check_of(g)->asked() == 999 ? 998 : check_of(g)->asked() + 1; }
+int wrong_number(test_game& g) {
+    return check_of(g)->asked() == 999 ? 998 : check_of(g)->asked() + 1;
+}
 
 void open_exit_screen(menu_game& g) {
     g.back();
@@ -87,16 +89,24 @@ bool opened(menu_game& g, const std::string& address) {
 }
 
 const gated_action gated_actions[] = {
-    {"No Ads", open_overlay_on_menu, 300, 250, [](menu_game& g) { return opened(g, settings::noads_page); }},
-    {"Rate", open_overlay_on_menu, 300, 430, [](menu_game& g) { return opened(g, settings::app_page); }},
+    {"No Ads", open_overlay_on_menu, 300, 250,
+     [](menu_game& g) { return opened(g, settings::noads_page); }},
+    {"Rate", open_overlay_on_menu, 300, 430,
+     [](menu_game& g) { return opened(g, settings::app_page); }},
     {"More games", open_overlay_on_menu, 300, 560,
      [](menu_game& g) { return opened(g, settings::developer_page); }},
-    {"Share", open_overlay_on_menu, 300, 690, [](menu_game& g) { return g.device.shared.size() == 1; }},
-    {"Reset", to_question_overlay, 300, 180, [](menu_game& g) { return g.world.exists<ventana_reseteo>(); }},
-    {"tile 1", open_exit_screen, 170, 420, [](menu_game& g) { return opened(g, settings::promoted_pages[0]); }},
-    {"tile 2", open_exit_screen, 430, 420, [](menu_game& g) { return opened(g, settings::promoted_pages[1]); }},
-    {"tile 3", open_exit_screen, 170, 690, [](menu_game& g) { return opened(g, settings::promoted_pages[2]); }},
-    {"tile 4", open_exit_screen, 430, 690, [](menu_game& g) { return opened(g, settings::promoted_pages[3]); }},
+    {"Share", open_overlay_on_menu, 300, 690,
+     [](menu_game& g) { return g.device.shared.size() == 1; }},
+    {"Reset", to_question_overlay, 300, 180,
+     [](menu_game& g) { return g.world.exists<ventana_reseteo>(); }},
+    {"tile 1", open_exit_screen, 170, 420,
+     [](menu_game& g) { return opened(g, settings::promoted_pages[0]); }},
+    {"tile 2", open_exit_screen, 430, 420,
+     [](menu_game& g) { return opened(g, settings::promoted_pages[1]); }},
+    {"tile 3", open_exit_screen, 170, 690,
+     [](menu_game& g) { return opened(g, settings::promoted_pages[2]); }},
+    {"tile 4", open_exit_screen, 430, 690,
+     [](menu_game& g) { return opened(g, settings::promoted_pages[3]); }},
     {"rate prompt's Yes", to_rate_prompt, 155, 580,
      [](menu_game& g) { return g.reviews.shown == 1 && g.files.exists(rating_marker); }},
 };
@@ -191,7 +201,8 @@ TEST(AdultCheck, AWrongNumberRestsTheKeypadTwiceAsLongEachTime) {
         EXPECT_EQ(g.world.adult_misses, miss);
         ASSERT_TRUE(check_of(g)->resting());
         const int rest = adult_check::first_rest << (miss - 1);
-        EXPECT_EQ(g.world.adult_rest_until, g.world.frame_number() + static_cast<std::uint64_t>(rest));
+        EXPECT_EQ(g.world.adult_rest_until,
+                  g.world.frame_number() + static_cast<std::uint64_t>(rest));
         EXPECT_TRUE(g.shows_text("Try again in " + std::to_string(rest / 30) + " s"));
         type(g, check_of(g)->asked());  // the right number, while the keypad rests
         EXPECT_NE(check_of(g), nullptr);
@@ -236,8 +247,10 @@ TEST(AdultCheck, RandomTapsForALongRunNeverPass) {
                 ++frame;
                 continue;
             }
-            if (taps.I(1, 50) == 1) g.back();
-            else g.tap(taps.U(0, 600), taps.U(0, 1080));
+            if (taps.I(1, 50) == 1)
+                g.back();
+            else
+                g.tap(taps.U(0, 600), taps.U(0, 1080));
             const int wait = taps.I(1, 8);  // about seven taps a second
             g.run(wait);
             frame += wait;
@@ -265,10 +278,12 @@ TEST(AdultCheck, AsksTheNumberInWordsInTheDevicesLanguage) {
         EXPECT_TRUE(g.shows_text(number_in_words(c->asked(), lang == "es", "\n")));
         EXPECT_TRUE(g.shows_text(lang == "es" ? "Para adultos" : "For grown-ups"));
         EXPECT_TRUE(g.shows_text(lang == "es" ? "Cancelar" : "Cancel"));
-        EXPECT_FALSE(g.shows_text(lang == "es" ? "Prueba otra\napp" : "Try another\napp"));  // frozen
+        EXPECT_FALSE(
+            g.shows_text(lang == "es" ? "Prueba otra\napp" : "Try another\napp"));  // frozen
         // The shared plate, its band holding Clear and Cancel.
         const auto& draws = g.draws();
-        EXPECT_NE(std::find(draws.begin(), draws.end(), draw_cmd{round_rect_cmd{28, 170, 570, 840, 50, 50, black, 0.5}}),
+        EXPECT_NE(std::find(draws.begin(), draws.end(),
+                            draw_cmd{round_rect_cmd{28, 170, 570, 840, 50, 50, black, 0.5}}),
                   draws.end());
         EXPECT_EQ(g.world.all<adult_check_key>().size(), 10u);
         for (int d = 0; d <= 9; ++d) EXPECT_TRUE(g.shows_text(std::to_string(d))) << d;

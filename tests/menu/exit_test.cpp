@@ -50,10 +50,11 @@ TEST(ExitScreen, TheTilesAreLabelledAndFramedAsPromotions) {
         for (const auto* tile : g.world.all<link_app>()) {
             const double h = link_app::frame_half;
             EXPECT_GT(h, 220 * 1.081 / 2);
-            EXPECT_EQ(std::count_if(bars.begin(), bars.end(), [&](const rect_cmd& r) {
-                          return r.x1 >= tile->x - h && r.x2 <= tile->x + h && r.y1 >= tile->y - h &&
-                                 r.y2 <= tile->y + h;
-                      }),
+            EXPECT_EQ(std::count_if(bars.begin(), bars.end(),
+                                    [&](const rect_cmd& r) {
+                                        return r.x1 >= tile->x - h && r.x2 <= tile->x + h &&
+                                               r.y1 >= tile->y - h && r.y2 <= tile->y + h;
+                                    }),
                       4);
         }
     }

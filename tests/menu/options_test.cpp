@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "menu/listener.hpp"
 #include "screens/menu/opciones.hpp"
 #include "screens/menu/reseteo.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
 #include "shell/settings.hpp"
-#include "menu/listener.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
@@ -69,7 +69,8 @@ int count_text(const test_game& g, const std::string& s) {
     return n;
 }
 
-constexpr colour_set reset_colours{color::hex(0x00FF44), color::hex(0x208028), color::hex(0x208028)};
+constexpr colour_set reset_colours{color::hex(0x00FF44), color::hex(0x208028),
+                                   color::hex(0x208028)};
 
 struct entry_case {
     const char* es;
@@ -88,8 +89,8 @@ const entry_case entries[] = {
 };
 
 TEST(OptionsButton, CarriesTheMenuPictureOnTheMenuAndTheSmallOneElsewhere) {
-    for (const auto& [screen, picture] : {std::pair{screens::menu, "spr_menu1"},
-                                          std::pair{screens::pregunta, "spr_menu2"}}) {
+    for (const auto& [screen, picture] :
+         {std::pair{screens::menu, "spr_menu1"}, std::pair{screens::pregunta, "spr_menu2"}}) {
         SCOPED_TRACE(screen);
         overlay_game o(screen);
         const auto drawn = o.g.sprites(picture);
@@ -249,7 +250,8 @@ TEST(OptionsOverlay, AnEntryActsAndClosesTheOverlayOnlyOnceArmed) {
 class recording_device : public scripted_device {
 public:
     std::vector<std::string> targets, options;
-    void open_url(const std::string& url, const std::string& target, const std::string& opts) override {
+    void open_url(const std::string& url, const std::string& target,
+                  const std::string& opts) override {
         scripted_device::open_url(url, target, opts);
         targets.push_back(target);
         options.push_back(opts);
@@ -284,8 +286,11 @@ TEST(OptionsOverlay, ShareUsesTheLanguageOfThePress) {
     const struct {
         const char* language;
         const char* text;
-    } cases[] = {{"es", "Prueba esta app "}, {"en", "Try this app "}, {"fr", "Try this app "},
-                 {"ca", "Try this app "}, {"", "Try this app "}};
+    } cases[] = {{"es", "Prueba esta app "},
+                 {"en", "Try this app "},
+                 {"fr", "Try this app "},
+                 {"ca", "Try this app "},
+                 {"", "Try this app "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("language '") + c.language + "'");
         // Opened in the other language: what counts is the language at the press.

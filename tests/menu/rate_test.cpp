@@ -54,7 +54,8 @@ TEST(RatePrompt, YesAsksForAReviewAndStopsTheAskingForGood) {
         g.tap(yes_x, buttons_y);
         g.run();
         EXPECT_EQ(g.reviews.shown, 1);
-        EXPECT_EQ(g.files.read(rating_marker), "");  // the marker is empty: only its existence counts
+        EXPECT_EQ(g.files.read(rating_marker),
+                  "");  // the marker is empty: only its existence counts
         EXPECT_FALSE(g.world.exists<ventana_votame>());
         const int count = g.state().mostrar_ventana_votar;
         for (int entry = 0; entry < 12; ++entry) g.reenter();
@@ -91,7 +92,7 @@ TEST(RatePrompt, WhileOpenOnlyItAndTheAdsManagerRun) {
     EXPECT_TRUE(g.world.exists<ventana_votame>());
     EXPECT_FALSE(exit_screen_up(g.world));
     EXPECT_EQ(g.world.all<mininota>().size(), notes);  // no notes rise under the prompt
-    g.tap(300, 300);  // a press elsewhere does nothing
+    g.tap(300, 300);                                   // a press elsewhere does nothing
     g.run();
     EXPECT_TRUE(g.world.exists<ventana_votame>());
 }

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "menu/listener.hpp"
 #include "progress/base64.hpp"
 #include "screens/menu/opciones.hpp"
 #include "screens/menu/reseteo.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
-#include "menu/listener.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
 namespace {
 
-const char* const file_names[] = {"zq_fcl.dat", "zq_fcl_rcrd.dat", "zq_mdn.dat",
-                                  "zq_mdn_rcrd.dat", "zq_hrd.dat", "zq_hrd_rcrd.dat"};
+const char* const file_names[] = {"zq_fcl.dat",      "zq_fcl_rcrd.dat", "zq_mdn.dat",
+                                  "zq_mdn_rcrd.dat", "zq_hrd.dat",      "zq_hrd_rcrd.dat"};
 
 // Level n's pair: file_names[2n - 2] and file_names[2n - 1].
 bool of_level(int n, int file) { return file / 2 == n - 1; }
@@ -66,7 +66,9 @@ struct reset_game {
         g.run(1);
     }
     bool has(const std::string& name) const { return g.files.exists(name); }
-    std::string read(const std::string& name) const { return g.files.read(name).value_or("(none)"); }
+    std::string read(const std::string& name) const {
+        return g.files.read(name).value_or("(none)");
+    }
     // Runs n frames and tells the screens entered, after the current one; a screen
     // started afresh counts as entered again.
     std::vector<std::string> screens_over(int n) {
@@ -104,7 +106,8 @@ TEST(ResetWindow, DrawsItsBoxLinesMessageAndButtons) {
         r.g.device.language_code = language;
         r.open_window();
         const bool es = language == "es";
-        const std::string message = es ? "¿Quieres reiniciar\neste nivel?" : "Do you want to\nrestart this level?";
+        const std::string message =
+            es ? "¿Quieres reiniciar\neste nivel?" : "Do you want to\nrestart this level?";
         const std::string yes = es ? "Sí" : "Yes";
 
         const auto boxes = draws_of<round_rect_cmd>(r.g);
@@ -112,12 +115,14 @@ TEST(ResetWindow, DrawsItsBoxLinesMessageAndButtons) {
         EXPECT_EQ(boxes[0], (round_rect_cmd{28, 330, 570, 690, 50, 50, black, 0.4}));
         const auto lines = draws_of<line_cmd>(r.g);
         const color grey = color::hex(0x808080);
-        EXPECT_EQ(lines, (std::vector<line_cmd>{{30, 590, 570, 590, 1, grey, 1}, {300, 590, 300, 690, 1, grey, 1}}));
+        EXPECT_EQ(lines, (std::vector<line_cmd>{{30, 590, 570, 590, 1, grey, 1},
+                                                {300, 590, 300, 690, 1, grey, 1}}));
 
         const struct {
             std::string text;
             double x, y, scale;
-        } texts[] = {{message, 300, 470, 1.2}, {yes, yes_x, buttons_y, 1.2}, {"No", no_x, buttons_y, 1.2}};
+        } texts[] = {
+            {message, 300, 470, 1.2}, {yes, yes_x, buttons_y, 1.2}, {"No", no_x, buttons_y, 1.2}};
         for (const auto& t : texts) {
             SCOPED_TRACE(t.text);
             const int at = last_text_at(r.g, t.text);
@@ -194,7 +199,8 @@ TEST(ResetWindow, AfterYesTheWindowTakesNoMoreInput) {
         EXPECT_TRUE(r.window_open());
         EXPECT_FALSE(r.g.world.exists<main_pregunta>());
         EXPECT_EQ(r.beneath->backs, 0);
-        EXPECT_EQ(r.screens_over(40), (std::vector<std::string>{screens::pregunta, screens::niveles}));
+        EXPECT_EQ(r.screens_over(40),
+                  (std::vector<std::string>{screens::pregunta, screens::niveles}));
     }
 }
 
@@ -221,7 +227,7 @@ TEST(ResetWindow, NoOrTheBackKeyClosesItAndTheScreenGoesOn) {
         EXPECT_EQ(r.beneath->backs, 0);
         EXPECT_EQ(r.beneath->presses, 0);
         EXPECT_EQ(r.g.ads.calls.size(), ad_calls);  // the banner stays shown
-        EXPECT_FALSE(r.g.world.exists<fade>());  // the question screen's back key was not heard
+        EXPECT_FALSE(r.g.world.exists<fade>());     // the question screen's back key was not heard
         for (const auto* name : file_names) EXPECT_EQ(r.read(name), content_of(name));
         EXPECT_EQ(r.screens_over(30), std::vector<std::string>{screens::pregunta});
         EXPECT_FALSE(r.g.shows_text("Yes"));

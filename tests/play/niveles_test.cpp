@@ -175,7 +175,8 @@ TEST(QuestionGrid, ALockedSquareShowsANoticeThatWaitsTwentyFrames) {
     });
     ASSERT_NE(plate, draws.end());
     const auto& s = std::get<sprite_cmd>(*plate);
-    EXPECT_EQ(std::tuple(s.x, s.y, s.xscale, s.yscale, s.alpha), std::tuple(300.0, 500.0, 1.0, 1.0, 0.9));
+    EXPECT_EQ(std::tuple(s.x, s.y, s.xscale, s.yscale, s.alpha),
+              std::tuple(300.0, 500.0, 1.0, 1.0, 0.9));
     EXPECT_EQ(s.colors, flat(black));
     EXPECT_EQ(assets().sprite("spr_aviso")->width, 580);  // from (10, 400) to (590, 600)
     EXPECT_EQ(assets().sprite("spr_aviso")->height, 200);

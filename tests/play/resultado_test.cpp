@@ -83,7 +83,8 @@ TEST(ResultScreen, AfterAWrongAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
             ASSERT_NE(t, nullptr);
             const std::string name = lang == "es" ? t->name_es : t->name_en;
             const auto texts = g.texts();
-            const auto at = std::find_if(texts.begin(), texts.end(), [&](const text_cmd& c) { return c.text == name; });
+            const auto at = std::find_if(texts.begin(), texts.end(),
+                                         [&](const text_cmd& c) { return c.text == name; });
             if (right) {
                 EXPECT_EQ(at, texts.end());
                 continue;

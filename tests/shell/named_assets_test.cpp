@@ -34,42 +34,42 @@ struct asset_recorder : play_game {
 
 TEST(NamedAssets, EveryScreenFindsWhatItDrawsAndPlays) {
     asset_recorder g;
-    g.frames(120);                         // splash, menu with notes
+    g.frames(120);  // splash, menu with notes
     g.tap(options_button_menu_x, options_button_menu_y);
-    g.frames(10);                          // options overlay on the menu
+    g.frames(10);  // options overlay on the menu
     g.back();
     g.frames(5);
     g.back();
-    g.frames(10);                          // exit screen
+    g.frames(10);  // exit screen
     g.back();
     g.frames(5);
     for (int i = 0; i < 4; ++i) g.reenter_menu();
-    g.frames(5);                           // the rate prompt (sixth entry)
+    g.frames(5);  // the rate prompt (sixth entry)
     g.tap(445, 580);
     g.frames(5);
     g.choose(1);
-    g.frames(40);                          // a question
+    g.frames(40);  // a question
     g.answer(true);
-    g.frames(40);                          // a right result with hearts
+    g.frames(40);  // a right result with hearts
     g.next();
     g.frames(40);
     g.answer(false);
-    g.frames(40);                          // a wrong result
+    g.frames(40);  // a wrong result
     g.tap(options_button_play_x, options_button_play_y);
     g.frames(10);
-    g.tap(300, 180);                       // Reset: the reset window
+    g.tap(300, 180);  // Reset: the reset window
     g.frames(5);
     g.back();
     g.frames(5);
     g.back();
     g.frames(20);
     g.choose(1);
-    g.frames(20);                          // the grid
+    g.frames(20);  // the grid
     g.tap(page_x, page_y);
     g.frames(5);
     const auto [sx, sy] = square_at(44);
     g.tap(sx, sy);
-    g.frames(25);                          // page 2 and the notice
+    g.frames(25);  // page 2 and the notice
     g.save(1, 44, std::vector<int>(44, 1));
     g.back();
     g.frames(20);
@@ -81,7 +81,7 @@ TEST(NamedAssets, EveryScreenFindsWhatItDrawsAndPlays) {
     g.frames(40);
     g.answer(true);
     g.next();
-    g.frames(60);                          // the level-complete screen
+    g.frames(60);  // the level-complete screen
     EXPECT_EQ(g.world.screen(), screens::pantalla_final);
 
     const auto& m = assets();
@@ -89,12 +89,14 @@ TEST(NamedAssets, EveryScreenFindsWhatItDrawsAndPlays) {
     for (const auto& f : g.fonts) EXPECT_NE(m.font(f), nullptr) << f;
     for (const auto& s : g.sounds) EXPECT_NE(m.sound(s), nullptr) << s;
     // The road reached every kind of picture the interface has.
-    for (const char* s : {"spr_fondo_menu", "spr_fondo_menu_2", "spr_fondo_pizarra", "spr_fondo_juego",
-                          "spr_letras_portada", "spr_menu1", "spr_menu2", "spr_corazon", "spr_play",
-                          "spr_btn_siguiente", "spr_casilla2", "spr_cuadrado_nivel", "spr_correcto",
-                          "spr_incorrecto", "spr_promo1", "spr_btn_dialogo", "spr_flecha", "spr_entrada"})
+    for (const char* s :
+         {"spr_fondo_menu", "spr_fondo_menu_2", "spr_fondo_pizarra", "spr_fondo_juego",
+          "spr_letras_portada", "spr_menu1", "spr_menu2", "spr_corazon", "spr_play",
+          "spr_btn_siguiente", "spr_casilla2", "spr_cuadrado_nivel", "spr_correcto",
+          "spr_incorrecto", "spr_promo1", "spr_btn_dialogo", "spr_flecha", "spr_entrada"})
         EXPECT_TRUE(g.sprites.count(s)) << s;
-    for (const char* s : {"snd_intro_portada", "snd_musica", "snd_acierta", "snd_pierde", "snd_fin_nivel"})
+    for (const char* s :
+         {"snd_intro_portada", "snd_musica", "snd_acierta", "snd_pierde", "snd_fin_nivel"})
         EXPECT_TRUE(g.sounds.count(s)) << s;
 }
 

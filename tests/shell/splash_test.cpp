@@ -15,7 +15,8 @@ namespace {
 std::optional<double> black_cover(const test_game& g) {
     for (const auto& c : g.draws())
         if (auto* r = std::get_if<rect_cmd>(&c))
-            if (r->x1 == 0 && r->y1 == 0 && r->x2 == 600 && r->y2 == 1080 && r->c == black) return r->alpha;
+            if (r->x1 == 0 && r->y1 == 0 && r->x2 == 600 && r->y2 == 1080 && r->c == black)
+                return r->alpha;
     return std::nullopt;
 }
 
@@ -72,10 +73,11 @@ TEST(Fade, DarkensSwitchesClearsAndNotifiesOnce) {
         if (g.world.exists<fade>() || frame == 104) alphas.push_back(black_cover(g).value_or(-1));
         if (ads->timer(10) > 0) notice_frames.push_back(frame);
     }
-    const std::vector<double> expected{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 0.9,
-                                       0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0.0};
+    const std::vector<double> expected{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0,
+                                       0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0.0};
     ASSERT_EQ(alphas.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(alphas[i], expected[i], 1e-12) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(alphas[i], expected[i], 1e-12) << i;
     EXPECT_EQ(notice_frames, std::vector<int>{94});  // set in the black frame, run in the next
     EXPECT_FALSE(g.world.exists<fade>());
 }

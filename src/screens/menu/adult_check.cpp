@@ -31,12 +31,14 @@ void ask_adult(game_world& g, std::function<void()> action) {
     }
     // The ads manager runs on under every dialog.
     auto woken = g.freeze_running_except<gestion_publi>();
-    g.create<adult_check>(300, adult_check::plate.top, layer::dialog, std::move(action), std::move(woken));
+    g.create<adult_check>(300, adult_check::plate.top, layer::dialog, std::move(action),
+                          std::move(woken));
 }
 
 void adult_check::on_create() {
     ask_new_number();
-    for (int d = 0; d <= 9; ++d) w().create<adult_check_key>(key_x(d), key_y(d), layer::dialog_controls, d);
+    for (int d = 0; d <= 9; ++d)
+        w().create<adult_check_key>(key_x(d), key_y(d), layer::dialog_controls, d);
     add_button_pair<adult_check_clear, adult_check_cancel>(w(), plate);
 }
 
@@ -61,7 +63,8 @@ void adult_check::type(int digit) {
     }
     ++gw.adult_misses;
     const int doublings = std::min(gw.adult_misses - 1, 16);
-    gw.adult_rest_until = gw.frame_number() + static_cast<std::uint64_t>(std::min(first_rest << doublings, longest_rest));
+    gw.adult_rest_until = gw.frame_number() + static_cast<std::uint64_t>(
+                                                  std::min(first_rest << doublings, longest_rest));
     ask_new_number();
 }
 
@@ -76,7 +79,8 @@ void adult_check::on_draw(painter& p) {
     draw_dialog_plate(p, plate);
     draw_shadowed(p, 300, heading_y, tr("Para adultos", "For grown-ups"), 1, pink_set);
     draw_plain(p, 300, instruction_y, tr("Escribe este número:", "Type this number:"), 0.8);
-    draw_shadowed(p, 300, words_y, number_in_words(asked_, g().spanish(), "\n"), 0.9, words_colours);
+    draw_shadowed(p, 300, words_y, number_in_words(asked_, g().spanish(), "\n"), 0.9,
+                  words_colours);
     draw_entry(p);
 }
 
@@ -84,12 +88,15 @@ void adult_check::draw_entry(painter& p) const {
     if (resting()) {
         const auto frames = g().adult_rest_until - g().frame_number();
         const auto seconds = std::to_string((frames + frames_per_second - 1) / frames_per_second);
-        draw_plain(p, 300, entry_y, tr("Prueba otra vez en " + seconds + " s", "Try again in " + seconds + " s"), 0.8);
+        draw_plain(p, 300, entry_y,
+                   tr("Prueba otra vez en " + seconds + " s", "Try again in " + seconds + " s"),
+                   0.8);
         return;
     }
     for (std::size_t i = 0; i < digits; ++i) {
         p.sprite("spr_cuadrado_fondo", 0, slot_x[i], entry_y, 0.42, 0.42, 0, white, 1);
-        if (i < typed_.size()) draw_shadowed(p, slot_x[i], entry_y, typed_.substr(i, 1), 1.2, blue_set);
+        if (i < typed_.size())
+            draw_shadowed(p, slot_x[i], entry_y, typed_.substr(i, 1), 1.2, blue_set);
     }
 }
 

@@ -46,15 +46,15 @@ void act_for_adult(game_world& g, std::function<void(game_world&)> action) {
     });
 }
 
-void open_page(game_world& g, const std::string& address) { open_store_page(g.services().dev, address); }
+void open_page(game_world& g, const std::string& address) {
+    open_store_page(g.services().dev, address);
+}
 
 }  // namespace
 
 // The options button.
 
-void btn_menu::on_create() {
-    sprite = w().screen() == screens::menu ? "spr_menu1" : "spr_menu2";
-}
+void btn_menu::on_create() { sprite = w().screen() == screens::menu ? "spr_menu1" : "spr_menu2"; }
 
 void btn_menu::on_press(double, double) {
     sv().ad_service.hide_banner();

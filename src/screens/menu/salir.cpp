@@ -86,7 +86,8 @@ void link_app::on_draw(painter& p) {
 
 void link_app::on_press(double, double) {
     ask_adult(g(), [&g = g(), app = app_] {
-        open_store_page(g.services().dev, settings::promoted_pages[static_cast<std::size_t>(app - 1)]);
+        open_store_page(g.services().dev,
+                        settings::promoted_pages[static_cast<std::size_t>(app - 1)]);
         g.restart_screen();
     });
 }

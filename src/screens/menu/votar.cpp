@@ -25,7 +25,8 @@ void rate_check(game_world& g) {
 // A plain question, neither leading nor predicting an opinion: the store's review card that
 // Yes opens asks for the rating itself.
 ventana_votame::ventana_votame()
-    : dialog_window(0.2, "¿Quieres valorar\nPikuro?", "Would you like\nto rate Pikuro?", blue_set) {}
+    : dialog_window(0.2, "¿Quieres valorar\nPikuro?", "Would you like\nto rate Pikuro?", blue_set) {
+}
 
 void ventana_votame::on_remove() {
     w().unfreeze_all();

@@ -57,7 +57,8 @@ void cuadrado_pantalla::on_release(double, double) {
         st().pantalla = num_pantalla;
         fade_to(w(), screens::pregunta);
     } else if (activado == 0 && pulsa == 1 && !w().exists<ventana_bloqueo_pantalla>()) {
-        w().create<ventana_bloqueo_pantalla>(300, 300, layer::overlay);  // over squares and page buttons
+        w().create<ventana_bloqueo_pantalla>(300, 300,
+                                             layer::overlay);  // over squares and page buttons
     }
     // Stays armed for a finger that slides on to it from a neighbour of its row.
     pulsa = 1;

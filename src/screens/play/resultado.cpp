@@ -106,7 +106,8 @@ void casilla_result::on_draw(painter& p) {
     // After a wrong answer the big picture is the right one, not the one the child chose: it
     // gets the tick of a right answer, and its name for a grown-up reading along.
     p.sprite("spr_correcto", 0, x + tick_offset, y + tick_offset);
-    if (const thing* t = thing_of(img)) draw_plain(p, x, y + name_offset, g().spanish() ? t->name_es : t->name_en, 0.8);
+    if (const thing* t = thing_of(img))
+        draw_plain(p, x, y + name_offset, g().spanish() ? t->name_es : t->name_en, 0.8);
 }
 
 void bnt_siguiente::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y); }
