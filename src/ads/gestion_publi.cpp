@@ -145,7 +145,7 @@ void gestion_publi::ads_event(const std::string& kind) {
         loadAllAds();
     } else if (kind == ev::banner_loaded) {
         // No banner over the splash or the exit screen.
-        if (w().screen() == screens::carga || w().exists<no_app>()) ads.hide_banner();
+        if (w().screen() == screens::carga || exit_screen_up(w())) ads.hide_banner();
     } else if (kind == ev::banner_failed) {
         log("BANNER FAILED ON LOAD");
         set_timer(banner_retry, banner_retry_frames);

@@ -179,6 +179,17 @@ TEST(AdultCheck, TheBackKeyAndCancelCloseItAndGiveBackTheScreenAsItWas) {
         }
 }
 
+TEST(AdultCheck, ABannerThatLoadsUnderItOnTheExitScreenIsHidden) {
+    menu_game g;
+    open_exit_screen(g);
+    tap(g, 170, 420);
+    ASSERT_NE(check_of(g), nullptr);
+    const int hidden = g.count("hide_banner");
+    g.world.post(ad_event(ad_events::banner_loaded));
+    g.run(1);
+    EXPECT_EQ(g.count("hide_banner"), hidden + 1);
+}
+
 TEST(AdultCheck, ClearStartsTheNumberAgain) {
     menu_game g;
     open_exit_screen(g);

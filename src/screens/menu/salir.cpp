@@ -13,7 +13,12 @@
 
 namespace pikuro {
 
-bool exit_screen_up(const world& w) { return w.exists<no_app>(); }
+bool exit_screen_up(const world& w) {
+    // Frozen under the grown-up's check, the exit screen is still up beneath it.
+    for (const auto* e : w.everything())
+        if (dynamic_cast<const no_app*>(e)) return true;
+    return false;
+}
 
 void toggle_exit_screen(game_world& g) {
     if (g.exists<ventana_votame>()) return;

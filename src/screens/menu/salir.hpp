@@ -42,6 +42,7 @@ public:
 // The label over the tiles, between the title and the frames.
 inline constexpr double promotions_label_y = 268;
 
+// True while a no_app stands, frozen or not.
 bool exit_screen_up(const world& w);
 // The back key on the menu and btn_volver_salir: open the exit screen, or close it by a
 // restart of the menu; nothing while the rate prompt is open.
