@@ -9,14 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/fake_audio.hpp"
-#include "platform/headless/recording_canvas.hpp"
-#include "platform/headless/scripted_ads.hpp"
-#include "platform/headless/scripted_device.hpp"
+#include "platform/storage.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
 #include "progress/progreso.hpp"
-#include "shell/game_world.hpp"
+#include "shell/game_state.hpp"
 
 namespace {
 
@@ -43,19 +40,6 @@ struct memory_storage : pikuro::storage {
     void remove(const std::string& name) override { files.erase(name); }
 };
 
-struct store {
-    pikuro::recording_canvas canvas;
-    pikuro::fake_audio audio;
-    memory_storage files;
-    pikuro::scripted_device device;
-    pikuro::scripted_ads ads;
-    pikuro::scripted_review reviews;
-    pikuro::memory_log log;
-    pikuro::platform services{canvas, audio, files, device, ads, reviews, log};
-    pikuro::manifest assets;
-    pikuro::game_world g{services, assets, 1};
-};
-
 void check_loaded(const pikuro::game_state& s) {
     if (s.max_pantalla < 1 || s.max_pantalla > 45 || s.lista.size() != 44) std::abort();
     for (int v : s.lista)
@@ -66,31 +50,31 @@ void check_loaded(const pikuro::game_state& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static store st;
+    static memory_storage files;
     const std::string_view in(reinterpret_cast<const char*>(data), size);
-    st.files.files.clear();
+    files.files.clear();
     const auto f = pikuro::files_of_level(1);
     if (!in.empty()) {
         const auto cut = in.find('\n');
-        st.files.files[f.nom_fich] = std::string(in.substr(0, cut));
+        files.files[f.nom_fich] = std::string(in.substr(0, cut));
         if (cut != std::string_view::npos)
-            st.files.files[f.nom_fich_punt] = std::string(in.substr(cut + 1));
+            files.files[f.nom_fich_punt] = std::string(in.substr(cut + 1));
     }
-    auto& s = st.g.state;
+    pikuro::game_state s;
     s.nivel = 1;
-    pikuro::primera_vez(st.g);
-    pikuro::contar_resultados(st.g);
+    pikuro::primera_vez(s, files);
+    pikuro::contar_resultados(s);
     check_loaded(s);
     const int frontier = s.max_pantalla;
     const auto list = s.lista;
 
     // Both files now hold what was loaded.
-    const auto frontier_text = pikuro::base64_decode(st.files.files.at(f.nom_fich));
-    const auto list_text = pikuro::base64_decode(st.files.files.at(f.nom_fich_punt));
+    const auto frontier_text = pikuro::base64_decode(files.files.at(f.nom_fich));
+    const auto list_text = pikuro::base64_decode(files.files.at(f.nom_fich_punt));
     if (!frontier_text || *frontier_text != std::to_string(frontier)) std::abort();
     if (!list_text || pikuro::read_lista(*list_text) != list) std::abort();
-    pikuro::primera_vez(st.g);
-    pikuro::contar_resultados(st.g);
+    pikuro::primera_vez(s, files);
+    pikuro::contar_resultados(s);
     if (s.max_pantalla != frontier || s.lista != list) std::abort();
     return 0;
 }

@@ -38,9 +38,9 @@ const char* const event_kinds[] = {ad_events::initialised,
                                    "unknown_kind"};
 
 // The first broken rule of a progress file, or "" when the file is valid or missing.
-std::string bad_file(test_game& g, const std::string& name, bool frontier) {
-    if (!g.files.exists(name)) return "";
-    const auto raw = g.files.read(name);
+std::string bad_file(const storage& files, const std::string& name, bool frontier) {
+    if (!files.exists(name)) return "";
+    const auto raw = files.read(name);
     const auto text = raw ? base64_decode(*raw) : std::nullopt;
     if (!text) return name + " is not Base64";
     if (frontier) {
@@ -57,6 +57,19 @@ std::string bad_file(test_game& g, const std::string& name, bool frontier) {
     return "";
 }
 
+}  // namespace
+
+std::string bad_progress_file(const storage& files) {
+    for (int nivel = 1; nivel <= 3; ++nivel) {
+        const auto f = files_of_level(nivel);
+        if (auto bad = bad_file(files, f.nom_fich, true); !bad.empty()) return bad;
+        if (auto bad = bad_file(files, f.nom_fich_punt, false); !bad.empty()) return bad;
+    }
+    return "";
+}
+
+namespace {
+
 bool plain_menu(game_world& w) {
     return w.screen() == screens::menu && !w.exists<fade>() && !options_open(w) &&
            !exit_screen_up(w) && !w.exists<ventana_votame>() && !w.exists<ventana_reseteo>();
@@ -64,13 +77,17 @@ bool plain_menu(game_world& w) {
 
 struct monkey {
     std::mt19937_64 random;
-    temp_folder saves;
+    std::unique_ptr<temp_folder> own_saves;
+    std::filesystem::path saves;
     std::unique_ptr<test_game> game;
     monkey_report report;
     std::uint64_t next_recovery = 0, recovery_started = 0;
     bool recovering = false;
 
-    explicit monkey(std::uint64_t seed) : random(seed) {
+    monkey(std::uint64_t seed, std::filesystem::path folder)
+        : random(seed),
+          own_saves(folder.empty() ? std::make_unique<temp_folder>() : nullptr),
+          saves(folder.empty() ? own_saves->path : std::move(folder)) {
         new_game(seed);
         report.games = 1;
         next_recovery = between(300, 3000);
@@ -80,7 +97,7 @@ struct monkey {
     // so that the late questions and the level-complete screen are reached too.
     void new_game(std::uint64_t seed) {
         if (between(0, 1)) {
-            temp_storage files(saves.path);
+            temp_storage files(saves);
             for (int nivel = 1; nivel <= 3; ++nivel) {
                 std::vector<int> list(44);
                 for (int& v : list) v = static_cast<int>(between(0, 1));
@@ -90,7 +107,7 @@ struct monkey {
             }
         }
         game.reset();
-        game = std::make_unique<test_game>(seed, saves.path);
+        game = std::make_unique<test_game>(seed, saves);
         ++report.games;
         recovering = false;
     }
@@ -171,11 +188,7 @@ struct monkey {
         if (frontier < 0 || frontier > 45) report.fault = "frontier " + std::to_string(frontier);
         if (game->state().nivel != 0 && frontier == 0 && w.screen() != screens::menu)
             report.fault = "frontier 0 on " + w.screen();
-        for (int nivel = 1; nivel <= 3 && report.fault.empty(); ++nivel) {
-            const auto f = files_of_level(nivel);
-            report.fault = bad_file(*game, f.nom_fich, true);
-            if (report.fault.empty()) report.fault = bad_file(*game, f.nom_fich_punt, false);
-        }
+        if (report.fault.empty()) report.fault = bad_progress_file(game->files);
         ++report.screen_frames[w.screen()];
         const auto elements = w.everything().size();
         report.most_elements = std::max<std::uint64_t>(report.most_elements, elements);
@@ -204,8 +217,8 @@ struct monkey {
 
 }  // namespace
 
-monkey_report run_monkey(std::uint64_t seed, std::uint64_t frames) {
-    monkey m(seed);
+monkey_report run_monkey(std::uint64_t seed, std::uint64_t frames, std::filesystem::path saves) {
+    monkey m(seed, std::move(saves));
     while (m.report.frames < frames && m.report.fault.empty()) m.frame();
     return m.report;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include "platform/storage.hpp"
 
 namespace pikuro::testing {
 
@@ -17,11 +20,15 @@ struct monkey_report {
     std::string fault;                                   // empty when every invariant held
 };
 
-// Plays the headless game with seeded random input for `frames` frames, on save files in a
-// temporary folder, and checks after every frame that at most one fade runs, the frontier is
-// in range, every progress file is valid and the number of elements is bounded. Now and then
-// it stops playing at random and asks for the plain menu (back keys, and No on the rate
-// prompt), which must come within a bounded number of frames. Stops at the first fault.
-monkey_report run_monkey(std::uint64_t seed, std::uint64_t frames);
+// Plays the headless game with seeded random input for `frames` frames, on save files in
+// `saves` (a temporary folder when none is given), and checks after every frame that at most one
+// fade runs, the frontier is in range, every progress file is valid and the number of elements is
+// bounded. Now and then it stops playing at random and asks for the plain menu (back keys, and No
+// on the rate prompt), which must come within a bounded number of frames. Stops at the first fault.
+monkey_report run_monkey(std::uint64_t seed, std::uint64_t frames,
+                         std::filesystem::path saves = {});
+
+// The first broken rule among the six progress files, or "" when every one present is valid.
+std::string bad_progress_file(const storage& files);
 
 }  // namespace pikuro::testing

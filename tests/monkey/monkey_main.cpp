@@ -1,31 +1,47 @@
 // The monkey on its own: seeded random play of the headless game for as many frames as asked,
 // every invariant checked after every frame.
 //
-//   pikuro_monkey [--seed N] [--frames N]
+//   pikuro_monkey [--seed N] [--frames N] [--saves DIR]
+//   pikuro_monkey --check DIR
 //
 // Prints what it reached; exits with 1 and the fault, the seed and the frame at the first
-// broken invariant, so that the same command replays it.
+// broken invariant, so that the same command replays it. --saves keeps the progress files in
+// DIR (fuzz/kills kills the monkey at random moments there); --check only checks the
+// progress files in DIR and exits with 1 when one is damaged.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "monkey/monkey.hpp"
+#include "platform/file_storage.hpp"
 
 int main(int argc, char** argv) {
     std::uint64_t seed = 1, frames = 100000;
+    std::string saves;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--seed") == 0)
+        if (std::strcmp(argv[i], "--check") == 0) {
+            const pikuro::file_storage files(argv[i + 1]);
+            const auto bad = pikuro::testing::bad_progress_file(files);
+            if (!bad.empty()) std::printf("DAMAGED: %s\n", bad.c_str());
+            return bad.empty() ? 0 : 1;
+        }
+        if (std::strcmp(argv[i], "--saves") == 0) {
+            saves = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (std::strcmp(argv[i], "--frames") == 0)
+        } else if (std::strcmp(argv[i], "--frames") == 0) {
             frames = std::strtoull(argv[i + 1], nullptr, 10);
-        else {
-            std::fprintf(stderr, "usage: pikuro_monkey [--seed N] [--frames N]\n");
+        } else {
+            std::fprintf(
+                stderr,
+                "usage: pikuro_monkey [--seed N] [--frames N] [--saves DIR] | --check DIR\n");
             return 2;
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto r = pikuro::testing::run_monkey(seed, frames);
+    const auto r = pikuro::testing::run_monkey(seed, frames, saves);
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
