@@ -61,15 +61,22 @@
     return fetched.get(entry.path);
   }
 
-  // The splash's own files come first: the cover shows two of them while the game loads.
+  // The splash's own files come first: the cover shows two of them while the game loads. When
+  // the service worker serves this page, every file is on the device already: all of them are
+  // read before the game starts, because a file the game asks for before it has arrived can
+  // then not be read on the spot (the worker's cache answers no synchronous request).
+  const local = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+  const first = (e) => local || e.boot;
   const boot = index.then((list) => {
     for (const e of list.files) byPath.set(e.path, e);
-    const first = list.files.filter((e) => e.boot);
-    for (const e of first) fetchAsset(e);
+    for (const e of list.files.filter(first)) fetchAsset(e);
     const picture = (p) => fetched.get(p).then((bytes) => URL.createObjectURL(new Blob([bytes])));
     if (list.cover) {
       picture(list.cover.background).then((u) => { cover.style.backgroundImage = 'url(' + u + ')'; });
       picture(list.cover.title).then((u) => { title.src = u; title.classList.add('shown'); });
+      // The title font of the game, for the cover's call to tap.
+      fetched.get(list.cover.font).then((bytes) => new FontFace('Pikuro Titles', bytes).load())
+        .then((face) => document.fonts.add(face)).catch(() => {});
     }
     return list;
   });
@@ -106,7 +113,7 @@
 
   // The rest, a few at a time, into the game's file system while it runs.
   async function fetchTheRest(list) {
-    const queue = list.files.filter((e) => !e.boot);
+    const queue = list.files.filter((e) => !first(e));
     async function worker() {
       while (queue.length) {
         const e = queue.shift();
@@ -146,10 +153,12 @@
   // gets written.
   let saving = false, saveAgain = false;
   function save() {
+    state.savePending = true;
     if (saving) { saveAgain = true; return; }
     saving = true;
     FS.syncfs(false, (err) => {
       saving = false;
+      state.savePending = saveAgain;
       if (err) console.warn('the progress could not be stored: ' + err);
       else state.saves++;
       if (saveAgain) { saveAgain = false; save(); }
@@ -183,7 +192,7 @@
 
   function bootFiles() {
     Module.addRunDependency('boot-assets');
-    boot.then((list) => { createAssetFiles(list); return list; }).then((list) => Promise.all(list.files.filter((e) => e.boot).map((e) =>
+    boot.then((list) => { createAssetFiles(list); return list; }).then((list) => Promise.all(list.files.filter(first).map((e) =>
       fetchAsset(e).then((bytes) => writeAsset(e.path, bytes)))))
       .then(() => Module.removeRunDependency('boot-assets'))
       .catch((err) => fail(err));
@@ -201,10 +210,12 @@
   }
 
   // The game calls this once it is set up, before its first frame.
-  window.pikuroReady = function (ok) {
-    if (!ok) { fail('set-up'); return; }
+  window.pikuroReady = function (ok, why) {
+    if (!ok) { fail(why); return; }
     state.phase = 'ready';
     showLabel('ready');
+    // The rest of the assets while the cover waits for its tap and the splash plays.
+    boot.then(fetchTheRest).then(() => { state.allFetched = true; keepOffline(); });
   };
 
   // The game ended itself (the player left from the exit screen): the page starts afresh,
@@ -226,7 +237,6 @@
     // One history entry of our own: the phone's back gesture lands on it instead of leaving.
     history.pushState({ pikuro: true }, '');
     Module._pikuro_web_start();
-    boot.then(fetchTheRest).then(keepOffline);
   }
   cover.addEventListener('pointerup', start);
   cover.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') start(e); });
@@ -261,9 +271,21 @@
   document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
 
   // ---------------------------------------------------------------- the module
+  // The address may ask for a fixed random seed and for frames run only on request
+  // (?seed=1&frames=manual): the browser tests take the same frames as the desktop's tools.
+  const query = new URLSearchParams(location.search);
+  const args = ['--assets', ASSET_FOLDER + '/', '--save', SAVE_FOLDER + '/'];
+  if (/^[0-9]{1,19}$/.test(query.get('seed') || '')) args.push('--seed', query.get('seed'));
+  if (query.get('frames') === 'manual') args.push('--manual-frames');
+  state.screen = () => Module.UTF8ToString(Module._pikuro_web_screen());
+  state.background = () => Module.UTF8ToString(Module._pikuro_web_background());
+  state.frame = () => Module._pikuro_web_frame();
+  state.rightPlace = () => Module._pikuro_web_right_place();
+  state.step = (n) => Module._pikuro_web_step(n);
+
   window.Module = {
     canvas: canvas,
-    arguments: ['--assets', ASSET_FOLDER + '/', '--save', SAVE_FOLDER + '/'],
+    arguments: args,
     preRun: [mountSaves, bootFiles],
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),

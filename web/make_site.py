@@ -16,8 +16,9 @@ import shutil
 PAGE_FILES = ["index.html", "loader.js", "page.css", "manifest.webmanifest"]
 ICON_FOLDER = "icons"
 # What the cover and the splash show and play: fetched before the game starts.
-BOOT = ["manifest.txt", "images/fondo_menu.webp", "images/letras_portada.png", "sounds/snd_intro_portada.ogg"]
-COVER = {"background": "images/fondo_menu.webp", "title": "images/letras_portada.png"}
+BOOT = ["manifest.txt", "images/fondo_menu.webp", "images/letras_portada.png", "fonts/Comfortaa-Bold.ttf",
+        "sounds/snd_intro_portada.ogg"]
+COVER = {"background": "images/fondo_menu.webp", "title": "images/letras_portada.png", "font": "fonts/Comfortaa-Bold.ttf"}
 COMPRESSED = {".js", ".wasm", ".html", ".css", ".json", ".webmanifest", ".txt", ".ttf"}
 
 

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_device.hpp"   // the browser's new tab and share sheet
+#endif
+
 namespace pikuro::sdl {
 namespace {
 
@@ -64,12 +68,21 @@ std::string sdl_device::language() const { return language_; }
 
 void sdl_device::open_url(const std::string& url, const std::string&, const std::string&) {
     // Only the game's own fixed store addresses come here.
-    if (url.rfind("https://", 0) == 0) SDL_OpenURL(url.c_str());
+    if (url.rfind("https://", 0) != 0) return;
+#ifdef __EMSCRIPTEN__
+    web::open_in_new_tab(url);
+#else
+    SDL_OpenURL(url.c_str());
+#endif
 }
 
 void sdl_device::share(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    web::share_text(text);
+#else
     SDL_SetClipboardText(text.c_str());
     SDL_Log("shared (copied to the clipboard): %s", text.c_str());
+#endif
 }
 
 void sdl_device::set_display_mode() {

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace pikuro::web {
+
+// The browser's ways of doing what the device does elsewhere; sdl_device calls these in the
+// web build. Both are asked from the frame after a tap, while the browser still counts the
+// tap as the player's gesture (it allows new tabs and sharing only then).
+
+// Opens the address in a new tab that cannot reach back into the game's page.
+void open_in_new_tab(const std::string& url);
+// The system share sheet (Web Share) where the browser has one, else the clipboard.
+void share_text(const std::string& text);
+
+}  // namespace pikuro::web

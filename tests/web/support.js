@@ -1,0 +1,160 @@
+// What the browser tests share: the site's server, Debian's chromium in phone emulation, and
+// the game's screens and taps in its own virtual coordinates (600 x 1080).
+'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+const { serve } = require('./serve.js');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const SITE = process.env.PIKURO_WEB_SITE || path.join(ROOT, 'build', 'web', 'site');
+const OUT = path.join(__dirname, 'out');
+const SAVE_DB = '/libsdl/pikuro/pikuro';
+
+// An upright phone: 412 x 915 CSS pixels at a device pixel ratio of 2.625, touch.
+const PHONE = {
+  viewport: { width: 412, height: 915 },
+  deviceScaleFactor: 2.625,
+  isMobile: true,
+  hasTouch: true,
+  locale: 'en-US',
+};
+
+// The browser found on PATH (or named by $CHROMIUM): users' browsers live in many places.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v ' + name], { encoding: 'utf8' }).trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (apt-get install chromium), or set CHROMIUM');
+}
+
+async function launch() {
+  // No background connections: this machine's network is closed, and they only add noise.
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic', '--disable-default-apps', '--metrics-recording-only'],
+  });
+}
+
+// A fresh server on a free port of 127.0.0.1, and a way to cut it (the network gone).
+async function startServer() {
+  if (!fs.existsSync(path.join(SITE, 'pikuro.wasm'))) {
+    throw new Error(SITE + ' has no pikuro.wasm: build it first (scripts/web build)');
+  }
+  const server = await serve(SITE, 0);
+  const sockets = new Set();
+  server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
+  return {
+    url: 'http://127.0.0.1:' + server.address().port + '/',
+    stop: () => new Promise((resolve) => {
+      for (const s of sockets) s.destroy();
+      server.close(() => resolve());
+    }),
+  };
+}
+
+// A page of a new phone context that records every console error and page error.
+async function phonePage(browser, options = {}) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' ' + r.failure().errorText));
+  return { context, page, problems };
+}
+
+// Waits until `fn` (run in the page, may be async) answers true. (Playwright's waitForFunction
+// takes a promise for a true answer.)
+async function waitUntil(page, fn, arg, timeout = 30000, what = 'condition') {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(fn, arg)) return;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await page.waitForTimeout(250);
+  }
+}
+
+async function waitPhase(page, phase, timeout = 30000) {
+  await page.waitForFunction((p) => window.pikuro && window.pikuro.phase === p, phase, { timeout });
+}
+
+async function waitScreen(page, screen, timeout = 20000) {
+  await page.waitForFunction((s) => window.pikuro.phase === 'playing' && window.pikuro.screen() === s,
+    screen, { timeout });
+}
+
+// Waits until the game has run `frames` more frames (a fade takes 10 frames each way).
+async function settle(page, frames = 15) {
+  const from = await page.evaluate(() => window.pikuro.frame());
+  await page.waitForFunction((f) => window.pikuro.frame() >= f, from + frames, { timeout: 20000 });
+}
+
+const screenOf = (page) => page.evaluate(() => window.pikuro.screen());
+const frameOf = (page) => page.evaluate(() => window.pikuro.frame());
+
+// The page position of a point of the game's virtual screen.
+async function toPage(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + x * r.width / 600, y: r.top + y * r.height / 1080 };
+}
+
+// A finger's tap at a point of the game's virtual screen.
+async function tap(page, x, y) {
+  const p = await toPage(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+async function tapCover(page) {
+  const box = await page.locator('#cover').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// A saved file of the game, as IndexedDB holds it (null when it is not there).
+async function storedFile(page, name) {
+  return page.evaluate(async ({ db, name }) => {
+    const open = indexedDB.open(db);
+    const base = await new Promise((resolve, reject) => {
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    if (!base.objectStoreNames.contains('FILE_DATA')) return null;
+    const entry = await new Promise((resolve, reject) => {
+      const get = base.transaction('FILE_DATA').objectStore('FILE_DATA').get(db + '/' + name);
+      get.onsuccess = () => resolve(get.result);
+      get.onerror = () => reject(get.error);
+    });
+    base.close();
+    return entry ? new TextDecoder().decode(entry.contents) : null;
+  }, { db: SAVE_DB, name });
+}
+
+// Waits until the save folder has been written to IndexedDB since `saves` was read, with no
+// write still waiting.
+async function waitSaved(page, saves) {
+  await page.waitForFunction((n) => window.pikuro.saves > n && !window.pikuro.savePending, saves, { timeout: 10000 });
+}
+
+function decodeBase64(text) {
+  return Buffer.from(text, 'base64').toString('utf8');
+}
+
+// The page's picture of the game canvas, at the device's pixels.
+async function canvasShot(page, file) {
+  fs.mkdirSync(OUT, { recursive: true });
+  const box = await page.locator('#canvas').boundingBox();
+  return page.screenshot({ path: path.join(OUT, file), clip: box });
+}
+
+module.exports = {
+  ROOT, SITE, OUT, PHONE, launch, startServer, phonePage, waitUntil, waitPhase, waitScreen, settle, screenOf, frameOf,
+  toPage, tap, tapCover, storedFile, waitSaved, decodeBase64, canvasShot,
+};
