@@ -41,7 +41,7 @@ EMSCRIPTEN_KEEPALIVE int pikuro_web_right_place() {
     if (!game) return -1;
     auto& world = game->game();
     std::string right;
-    pikuro::load_answer(world, right);
+    pikuro::load_answer(world.state, right);
     for (auto* tile : world.all<pikuro::casilla>()) {
         if (tile->dato != right) continue;
         const auto& places = pikuro::main_pregunta::places;
