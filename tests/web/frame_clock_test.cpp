@@ -43,7 +43,9 @@ TEST(FrameClock, EvenCadenceAtSixtyHertzDespiteJitter) {
         const int n = clock.due(i * 1000.0 / 60 + jitter);
         ASSERT_LE(n, 1) << "animation frame " << i;
         if (n) {
-            if (last >= 0) EXPECT_EQ(i - last, 2) << "animation frame " << i;
+            if (last >= 0) {
+                EXPECT_EQ(i - last, 2) << "animation frame " << i;
+            }
             last = i;
         }
     }
