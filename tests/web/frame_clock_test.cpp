@@ -1,10 +1,10 @@
 // The browser build's pacing: 30 game frames a second on whatever rate the display's animation
 // frames come at, without bursts after the page was hidden.
+#include "platform/web/frame_clock.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/web/frame_clock.hpp"
 
 namespace {
 
@@ -27,8 +27,8 @@ TEST(FrameClock, ThirtyFramesASecondAtEveryDisplayRate) {
     struct display {
         double hz, jitter_ms;
     };
-    for (const display d : {display{60, 0}, display{60, 1.5}, display{90, 0}, display{120, 1}, display{144, 0},
-                            display{30, 0}, display{50, 2}}) {
+    for (const display d : {display{60, 0}, display{60, 1.5}, display{90, 0}, display{120, 1},
+                            display{144, 0}, display{30, 0}, display{50, 2}}) {
         const int frames = frames_in(10, d.hz, d.jitter_ms);
         EXPECT_NEAR(frames, 300, 2) << d.hz << " Hz, jitter " << d.jitter_ms << " ms";
     }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #ifdef __EMSCRIPTEN__
-#include "platform/web/web_device.hpp"   // the browser's new tab and share sheet
+#include "platform/web/web_device.hpp"  // the browser's new tab and share sheet
 #endif
 
 namespace pikuro::sdl {

@@ -11,9 +11,9 @@ namespace pikuro::web {
 class frame_clock {
 public:
     static constexpr double frame_ms = 1000.0 / 30;
-    static constexpr double early_ms = 4;      // less than half of a 120 Hz display's interval
-    static constexpr double stall_ms = 250;    // further behind than this: start counting afresh
-    static constexpr int most_per_call = 2;    // catching up on a slow device, a frame at a time
+    static constexpr double early_ms = 4;    // less than half of a 120 Hz display's interval
+    static constexpr double stall_ms = 250;  // further behind than this: start counting afresh
+    static constexpr int most_per_call = 2;  // catching up on a slow device, a frame at a time
 
     // Game frames to run now, at `now_ms` on a monotonic clock. The first call runs frame 1.
     int due(double now_ms) {

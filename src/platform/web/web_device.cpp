@@ -11,11 +11,13 @@ EM_JS(void, js_open, (const char* url), { window.open(UTF8ToString(url), '_blank
 // gesture) falls back to the clipboard.
 EM_JS(void, js_share, (const char* utf8), {
     const text = UTF8ToString(utf8);
-    const copy = () => {
-        if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+    const copy = () = > {
+        if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() = > {});
     };
     if (navigator.share) {
-        navigator.share({ text: text }).catch((err) => { if (!err || err.name !== 'AbortError') copy(); });
+        navigator.share({text : text}).catch((err) = > {
+            if (!err || err.name != = 'AbortError') copy();
+        });
     } else {
         copy();
     }

@@ -4,9 +4,8 @@
 // main() sets the game up and tells the page, which shows its "tap to start" cover. The
 // cover's tap starts the frames, so the splash's timings count from the tap, and its sound
 // is allowed by the tap.
-#include <emscripten.h>
-
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
@@ -24,7 +23,8 @@ pikuro::web::frame_clock pacing;
 bool running = false;
 bool paced = true;  // false: frames run only when the page asks (pikuro_web_step)
 
-EM_JS(void, tell_page_ready, (int ok, const char* why), { window.pikuroReady(ok, UTF8ToString(why)); });
+EM_JS(void, tell_page_ready, (int ok, const char* why),
+      { window.pikuroReady(ok, UTF8ToString(why)); });
 EM_JS(void, tell_page_ended, (), { window.pikuroEnded(); });
 
 // One game frame; false once the game has ended, which the page is told.
@@ -101,10 +101,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
-        if (a == "--assets" && has_value) options.assets_folder = argv[++i];
-        else if (a == "--save" && has_value) options.save_folder = argv[++i];
-        else if (a == "--seed" && has_value) options.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--manual-frames") paced = false;
+        if (a == "--assets" && has_value)
+            options.assets_folder = argv[++i];
+        else if (a == "--save" && has_value)
+            options.save_folder = argv[++i];
+        else if (a == "--seed" && has_value)
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--manual-frames")
+            paced = false;
     }
     game = std::make_unique<pikuro::sdl::app>(options, std::make_unique<pikuro::no_services>());
     const bool ok = game->ok();
