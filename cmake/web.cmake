@@ -1,6 +1,6 @@
 # The browser build: the game compiled to WebAssembly, and the site that serves it (the page,
 # its manifest and icons, the service worker, and the assets as separate files).
-file(GLOB PIKURO_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+file(GLOB PIKURO_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp src/platform/browser/*.cpp)
 add_executable(pikuro_web ${PIKURO_WEB_SOURCES})
 target_link_libraries(pikuro_web PRIVATE pikuro_sdl pikuro_services)
 set(PIKURO_WEB_SITE "${CMAKE_CURRENT_BINARY_DIR}/site")

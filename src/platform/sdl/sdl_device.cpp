@@ -9,7 +9,7 @@
 #include <string_view>
 
 #ifdef __EMSCRIPTEN__
-#include "platform/web/web_device.hpp"  // the browser's new tab and share sheet
+#include "platform/browser/browser_device.hpp"  // the browser's new tab and share sheet
 #endif
 
 namespace pikuro::sdl {
@@ -70,7 +70,7 @@ void sdl_device::open_url(const std::string& url, const std::string&, const std:
     // Only the game's own fixed store addresses come here.
     if (url.rfind("https://", 0) != 0) return;
 #ifdef __EMSCRIPTEN__
-    web::open_in_new_tab(url);
+    browser::open_in_new_tab(url);
 #else
     SDL_OpenURL(url.c_str());
 #endif
@@ -78,7 +78,7 @@ void sdl_device::open_url(const std::string& url, const std::string&, const std:
 
 void sdl_device::share(const std::string& text) {
 #ifdef __EMSCRIPTEN__
-    web::share_text(text);
+    browser::share_text(text);
 #else
     SDL_SetClipboardText(text.c_str());
     SDL_Log("shared (copied to the clipboard): %s", text.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace pikuro::web {
+namespace pikuro::browser {
 
 // The browser's ways of doing what the device does elsewhere; sdl_device calls these in the
 // web build. Both are asked from the frame after a tap, while the browser still counts the
@@ -12,4 +12,4 @@ void open_in_new_tab(const std::string& url);
 // The system share sheet (Web Share) where the browser has one, else the clipboard.
 void share_text(const std::string& text);
 
-}  // namespace pikuro::web
+}  // namespace pikuro::browser
