@@ -10,7 +10,7 @@ ventana_reseteo::ventana_reseteo()
                     green_set) {}
 
 void ventana_reseteo::on_back() {
-    if (!confirmado) remove();
+    if (!confirmed) remove();
 }
 
 void ventana_reseteo::on_remove() {
@@ -21,8 +21,8 @@ void ventana_reseteo::on_remove() {
 
 void btn_si_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();
-    if (!ventana || ventana->confirmado) return;
-    ventana->confirmado = true;
+    if (!ventana || ventana->confirmed) return;
+    ventana->confirmed = true;
     borrar_progreso(st(), sv().files);
     // A fade frozen under the screen is not found, and ends with the screen at the switch.
     fade_to(w(), screens::niveles);
@@ -30,7 +30,7 @@ void btn_si_reset::on_press(double, double) {
 
 void btn_no_reset::on_press(double, double) {
     auto* ventana = w().find<ventana_reseteo>();
-    if (ventana && !ventana->confirmado) ventana->remove();
+    if (ventana && !ventana->confirmed) ventana->remove();
 }
 
 void open_reset_window(game_world& g) {

@@ -12,7 +12,7 @@ public:
     // Set by Yes. From then on the level is being reset and the grid is on its way: Yes, No
     // and the back key do nothing more, so no file is deleted twice and nothing frozen
     // (a fade among it) wakes up under the fade to the grid.
-    bool confirmado = false;
+    bool confirmed = false;
 
     void on_back() override;
     void on_remove() override;
