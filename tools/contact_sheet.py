@@ -64,11 +64,17 @@ def clip(text, n):
 
 
 def picture(num):
-    path = os.path.join(ROOT, "assets", "images", f"opc{num}.png")
-    if not os.path.exists(path):
+    """The option picture as a PNG data URI (a WebP is decoded with dwebp first)."""
+    base = os.path.join(ROOT, "assets", "images", f"opc{num}")
+    if os.path.exists(base + ".webp"):
+        data = subprocess.run(["dwebp", "-quiet", base + ".webp", "-o", "-"], check=True,
+                              capture_output=True).stdout
+    elif os.path.exists(base + ".png"):
+        with open(base + ".png", "rb") as f:
+            data = f.read()
+    else:
         return None
-    with open(path, "rb") as f:
-        return "data:image/png;base64," + base64.b64encode(f.read()).decode()
+    return "data:image/png;base64," + base64.b64encode(data).decode()
 
 
 def groups_part(y0, out):

@@ -24,8 +24,10 @@ Columns of sounds.tsv (tab-separated, "-" for empty):
             semitone shifts, one every STEP seconds, overlapping) | max=S (cut the
             finished sound to S seconds, fading out) | loop=X (music: end
             crossfaded into the start over X seconds so that it joins without a seam)
-  author, licence   "-" to read them from the package's copyright file (or the OpenSFX
-            entry title); otherwise as written here, from that copyright file's text
+  author, licence   "-" to read them from the credit notes the package keeps beside the
+            file (tools/lib/notes.py), the OpenSFX entry title or the package's copyright
+            file (its most specific stanza); otherwise as written here, from the package's
+            own notes (its changelog, authors file or copyright file)
 
 Every cut loses its DC offset and rumble (below 35 Hz) before it is measured, and its silence
 at both ends; a sound's peaks take at most LIMIT_MAX_DB of limiting on the way to the target.
@@ -43,7 +45,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from lib import audio, cache, copyright, licences, sources  # noqa: E402
+from lib import audio, cache, copyright, licences, notes, sources  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "assets", "sounds")
@@ -265,6 +267,12 @@ def credit(row, title):
         who = re.sub(r'^"[^"]*"\.\s*', "", title[:m.start()] if m else title).strip()
         author = author or who
         licence = licence or (m.group(1) if m else "")
+    if not author or not licence:
+        note = notes.credit(row["package"], row["path"], row["entry"])
+        if note:
+            who = note[0] + (f" ({note[2]})" if note[2] else "")
+            author = author or who
+            licence = licence or note[1]
     if not author or not licence:
         found = copyright.lookup(row["package"], row["entry"] if row["entry"] and not
                                  row["entry"].startswith("#") else row["path"])
