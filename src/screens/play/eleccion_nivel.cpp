@@ -6,15 +6,15 @@
 
 namespace pikuro {
 
-nivel_facil::nivel_facil() : boton_nivel(1, "spr_btn_facil", "Fácil", "Easy", green_set) {}
+nivel_facil::nivel_facil() : level_button(1, "spr_btn_facil", "Fácil", "Easy", green_set) {}
 nivel_medio::nivel_medio()
-    : boton_nivel(2, "spr_btn_medio", "Medio", "Medium",
+    : level_button(2, "spr_btn_medio", "Medio", "Medium",
                   {blue_set.top, blue_set.bottom, color::hex(0x014987)}) {}
 nivel_dificil::nivel_dificil()
-    : boton_nivel(3, "spr_btn_dificil", "Difícil", "Hard",
+    : level_button(3, "spr_btn_dificil", "Difícil", "Hard",
                   {pink_set.top, pink_set.bottom, color::hex(0x800080)}) {}
 
-void boton_nivel::on_press(double, double) {
+void level_button::on_press(double, double) {
     // While a fade runs the level chosen first stands, and its progress stays in memory.
     if (w().exists<fade>()) return;
     auto& s = st();
@@ -28,7 +28,7 @@ void boton_nivel::on_press(double, double) {
     }
 }
 
-void boton_nivel::on_draw(painter& p) {
+void level_button::on_draw(painter& p) {
     draw_outlined(p, x, y - 4, tr(es_, en_), 0.8, 0.7, colours_, 3);
 }
 

@@ -8,9 +8,9 @@ namespace pikuro {
 
 // A level button of the main menu: loads the level's progress and opens question 1 of a
 // level not yet begun, or the level's grid.
-class boton_nivel : public game_element {
+class level_button : public game_element {
 public:
-    boton_nivel(int nivel, std::string sprite_name, std::string es, std::string en,
+    level_button(int nivel, std::string sprite_name, std::string es, std::string en,
                 colour_set colours)
         : nivel_(nivel),
           sprite_(std::move(sprite_name)),
@@ -28,15 +28,15 @@ private:
     colour_set colours_;
 };
 
-class nivel_facil : public boton_nivel {
+class nivel_facil : public level_button {
 public:
     nivel_facil();
 };
-class nivel_medio : public boton_nivel {
+class nivel_medio : public level_button {
 public:
     nivel_medio();
 };
-class nivel_dificil : public boton_nivel {
+class nivel_dificil : public level_button {
 public:
     nivel_dificil();
 };
