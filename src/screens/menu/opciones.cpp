@@ -74,24 +74,24 @@ void btn_menu::on_press(double, double) {
 
 // The entries.
 
-void entrada_opciones::on_create() {
+void options_entry::on_create() {
     sprite = spr_entrada;
     alpha = 0;  // an invisible hit area beneath the text
-    en_menu_ = w().screen() == screens::menu;
+    on_menu_ = w().screen() == screens::menu;
 }
 
-void entrada_opciones::on_draw(painter& p) {
+void options_entry::on_draw(painter& p) {
     const auto& text = tr(es_, en_);
-    if (en_menu_)
+    if (on_menu_)
         draw_outlined(p, x, y, text, 0.9, 0.9, colours_, 4);
     else
         draw_shadowed(p, x, y, text, 1.4, colours_, face_offset_);
 }
 
-menu_reset::menu_reset() : entrada_opciones("Reiniciar nivel", "Reset Level", reset_set, 1) {}
+menu_reset::menu_reset() : options_entry("Reiniciar nivel", "Reset Level", reset_set, 1) {}
 
 void menu_reset::on_create() {
-    entrada_opciones::on_create();
+    options_entry::on_create();
     xscale = 1.4;
 }
 
@@ -105,16 +105,16 @@ void menu_reset::on_press(double, double) {
     });
 }
 
-menu_noads::menu_noads() : entrada_opciones("Sin anuncios", "Without Ads", blue_set) {}
+menu_noads::menu_noads() : options_entry("Sin anuncios", "Without Ads", blue_set) {}
 
 void menu_noads::on_press(double, double) {
     act_for_adult(g(), [](game_world& g) { open_page(g, settings::noads_page); });
 }
 
-menu_votar::menu_votar() : entrada_opciones("Vótanos", "Rate us", pink_set) {}
+menu_votar::menu_votar() : options_entry("Vótanos", "Rate us", pink_set) {}
 
 void menu_votar::on_create() {
-    entrada_opciones::on_create();
+    options_entry::on_create();
     set_timer(0, arming_frames);
 }
 
@@ -142,13 +142,13 @@ void menu_votar::on_remove() {
     if (w().screen() == screens::menu) w().set_background(spr_fondo_menu);
 }
 
-menu_masapps::menu_masapps() : entrada_opciones("Más juegos", "More games", pink_set) {}
+menu_masapps::menu_masapps() : options_entry("Más juegos", "More games", pink_set) {}
 
 void menu_masapps::on_press(double, double) {
     act_for_adult(g(), [](game_world& g) { open_page(g, settings::developer_page); });
 }
 
-menu_compartir::menu_compartir() : entrada_opciones("Compartir app", "Share App", pink_set) {}
+menu_compartir::menu_compartir() : options_entry("Compartir app", "Share App", pink_set) {}
 
 void menu_compartir::on_press(double, double) {
     act_for_adult(g(), [](game_world& g) { g.services().dev.share(share_text(g)); });

@@ -21,15 +21,15 @@ public:
 
 // An entry of the options overlay: an invisible hit area with a text over it. Its style
 // depends on whether it was created on the menu.
-class entrada_opciones : public game_element {
+class options_entry : public game_element {
 public:
     void on_create() override;
     void on_draw(painter& p) override;
 
 protected:
-    entrada_opciones(std::string es, std::string en, colour_set colours, double face_offset = 0)
+    options_entry(std::string es, std::string en, colour_set colours, double face_offset = 0)
         : es_(std::move(es)), en_(std::move(en)), colours_(colours), face_offset_(face_offset) {}
-    bool en_menu_ = false;
+    bool on_menu_ = false;
 
 private:
     std::string es_, en_;
@@ -38,7 +38,7 @@ private:
 };
 
 // Reset: opens the reset window. Offered off the menu only.
-class menu_reset : public entrada_opciones {
+class menu_reset : public options_entry {
 public:
     menu_reset();
     void on_create() override;
@@ -46,7 +46,7 @@ public:
 };
 
 // The ad-free edition's store page.
-class menu_noads : public entrada_opciones {
+class menu_noads : public options_entry {
 public:
     menu_noads();
     void on_press(double, double) override;
@@ -55,7 +55,7 @@ public:
 // Rate: this app's store page. It owns the overlay: the overlay is open exactly while it
 // exists, armed once `activado` is 1 (timer 0, 5 frames after opening), and its removal
 // closes it.
-class menu_votar : public entrada_opciones {
+class menu_votar : public options_entry {
 public:
     static constexpr int arming_frames = 5;
     int activado = 0;
@@ -71,14 +71,14 @@ public:
 };
 
 // The maker's developer page on the store.
-class menu_masapps : public entrada_opciones {
+class menu_masapps : public options_entry {
 public:
     menu_masapps();
     void on_press(double, double) override;
 };
 
 // Shares a line with a link to this app's store page.
-class menu_compartir : public entrada_opciones {
+class menu_compartir : public options_entry {
 public:
     menu_compartir();
     void on_press(double, double) override;
