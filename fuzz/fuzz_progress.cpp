@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int frontier = s.max_pantalla;
     const auto list = s.lista;
 
-    // Both files now hold what was loaded.
-    const auto frontier_text = pikuro::base64_decode(files.files.at(f.nom_fich));
-    const auto list_text = pikuro::base64_decode(files.files.at(f.nom_fich_punt));
+    // Both files now hold what was loaded, as the store reads them (their first line).
+    const auto frontier_text = pikuro::base64_decode(files.read(f.nom_fich).value_or("-"));
+    const auto list_text = pikuro::base64_decode(files.read(f.nom_fich_punt).value_or("-"));
     if (!frontier_text || *frontier_text != std::to_string(frontier)) std::abort();
     if (!list_text || pikuro::read_lista(*list_text) != list) std::abort();
     pikuro::primera_vez(s, files);
