@@ -87,7 +87,7 @@ std::string damaged_name(const storage& files, const std::string& name) {
 void primera_vez(game_state& s, storage& files) {
     const auto f = files_of_level(s.nivel);
 
-    s.max_pantalla = load_or_start(files, f.nom_fich, parse_frontier, 1, frontera_inicial);
+    s.max_pantalla = load_or_start(files, f.nom_fich, parse_frontier, 1, starting_frontier);
     s.lista.clear();
     const std::vector<int> zeros(preguntas_por_nivel, 0);
     s.lista = load_or_start(files, f.nom_fich_punt, parse_results, zeros, encoded_list(zeros));

@@ -20,7 +20,7 @@ struct level_files {
 level_files files_of_level(int nivel);
 
 inline constexpr int preguntas_por_nivel = 44;
-inline constexpr const char* frontera_inicial = "MQ==";  // Base64 of "1"
+inline constexpr const char* starting_frontier = "MQ==";  // Base64 of "1"
 
 // Loads the level's frontier and then its results into the game state, creating a missing
 // file with its starting content (frontier 1, 44 zeros). A damaged file (not Base64, not a
