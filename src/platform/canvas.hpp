@@ -67,6 +67,11 @@ public:
     // Called once before the first draw call of a frame.
     virtual void begin_frame() = 0;
     virtual void draw(const draw_cmd& cmd) = 0;
+    // The draws between these two make one picture that is drawn the same way whenever it
+    // is drawn (an outlined text with its outline copies): a canvas may compose it once and
+    // draw the composed picture while the group stays the same. Groups do not nest.
+    virtual void begin_group() {}
+    virtual void end_group() {}
     // Called once after the last draw call of a frame.
     virtual void end_frame() = 0;
 };

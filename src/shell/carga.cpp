@@ -1,5 +1,7 @@
 #include "shell/carga.hpp"
 
+#include <algorithm>
+
 #include "ads/gestion_publi.hpp"
 #include "shell/fade.hpp"
 #include "shell/game_world.hpp"
@@ -49,7 +51,9 @@ void main_carga::on_draw(painter& p) {
     }
     if (muestra_texto == 1) {
         p.sprite("spr_letras_portada", 0, 300, 460, 1, 1, 0, white, texto_fade);
-        texto_fade += 0.023;
+        // Fully shown from frame 69 on: alpha past 1 would look the same but count as a
+        // change, and the still frames would be drawn again.
+        texto_fade = std::min(1.0, texto_fade + 0.023);
     }
 }
 

@@ -20,6 +20,14 @@ void with_text(painter& p, const std::string& font, valign v, F&& draw) {
     p.set_align(old_h, old_v);
 }
 
+// The draws of one styled text, marked as one picture for the canvas to compose once.
+template <class F>
+void as_one_picture(painter& p, F&& draw) {
+    p.target().begin_group();
+    draw();
+    p.target().end_group();
+}
+
 }  // namespace
 
 void draw_text_outline(painter& p, double x, double y, const std::string& text, double radius,
@@ -39,19 +47,23 @@ void draw_text_outline(painter& p, double x, double y, const std::string& text, 
 void draw_outlined(painter& p, double x, double y, const std::string& text, double xscale,
                    double yscale, const colour_set& set, double d) {
     with_text(p, fnt_titulos, valign::middle, [&] {
-        p.set_colour(white);
-        draw_text_outline(p, x + 1, y + 1, text, 3, set.outline, 18, xscale, yscale, 0);
-        draw_text_outline(p, x + d, y + d, text, 4, set.outline, 18, xscale, yscale, 0);
-        p.text(x + 1, y + 1, text, xscale, yscale, 0, vertical(set.top, set.bottom), 1);
+        as_one_picture(p, [&] {
+            p.set_colour(white);
+            draw_text_outline(p, x + 1, y + 1, text, 3, set.outline, 18, xscale, yscale, 0);
+            draw_text_outline(p, x + d, y + d, text, 4, set.outline, 18, xscale, yscale, 0);
+            p.text(x + 1, y + 1, text, xscale, yscale, 0, vertical(set.top, set.bottom), 1);
+        });
     });
 }
 
 void draw_shadowed(painter& p, double x, double y, const std::string& text, double scale,
                    const colour_set& set, double f) {
     with_text(p, fnt_letras, valign::middle, [&] {
-        p.text(x + 4, y + 4, text, scale, scale, 0, flat(black), 1);
-        p.text(x + 2, y + 2, text, scale, scale, 0, flat(white), 1);
-        p.text(x + f, y + f, text, scale, scale, 0, vertical(set.top, set.bottom), 1);
+        as_one_picture(p, [&] {
+            p.text(x + 4, y + 4, text, scale, scale, 0, flat(black), 1);
+            p.text(x + 2, y + 2, text, scale, scale, 0, flat(white), 1);
+            p.text(x + f, y + f, text, scale, scale, 0, vertical(set.top, set.bottom), 1);
+        });
     });
 }
 

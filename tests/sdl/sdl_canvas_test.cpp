@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "runtime/painter.hpp"
@@ -80,6 +83,58 @@ TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
     SDL_GetRGBA(o.pixel(300, 300), o.surface->format, &r, &g, &b, &a);
     EXPECT_EQ(r, 0);  // cleared to black
     SDL_UnlockSurface(o.surface);
+}
+
+TEST(SdlCanvas, PictureTexturesStayWithinTheirBudgetWhileTheFramesPicturesStay) {
+    offscreen o;
+    // Room for about six of the option pictures (560 x 560, 1.2 MB each).
+    constexpr std::size_t budget = 8u << 20;
+    sdl_canvas canvas(o.renderer, o.assets, 1, budget);
+    auto frame = [&](const std::vector<int>& pictures) {
+        canvas.begin_frame();
+        for (int n : pictures)
+            canvas.draw(sprite_cmd{"spr_opc" + std::to_string(n), 0, 300, 300, 1, 1, 0, flat(white), 1});
+        canvas.end_frame();
+    };
+    // Forty distinct pictures, two at a time: far more than the budget holds.
+    for (int n = 1; n <= 40; n += 2) {
+        frame({n, n + 1});
+        EXPECT_LE(canvas.resident_bytes(), budget) << "after pictures " << n << " and " << n + 1;
+    }
+    EXPECT_LE(canvas.resident_textures(), 7u);
+    // One frame that needs more than the budget keeps every picture it draws.
+    const std::vector<int> many{41, 42, 43, 44, 45, 46, 47, 48};
+    frame(many);
+    EXPECT_GE(canvas.resident_textures(), many.size());
+    EXPECT_GT(canvas.resident_bytes(), budget);
+    // The next frame brings the total back within the budget.
+    frame({1});
+    EXPECT_LE(canvas.resident_bytes(), budget);
+}
+
+TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
+    offscreen o;
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    painter pen(canvas, o.assets);
+    auto frame = [&](const std::string& title) {
+        canvas.begin_frame();
+        draw_outlined(pen, 300, 70, title, 1, 1, blue_set);
+        canvas.end_frame();
+    };
+    frame("Pikuro");
+    frame("Pikuro");
+    canvas.invalidate();
+    frame("Pikuro");
+    EXPECT_EQ(canvas.composed_groups(), 1);
+    EXPECT_EQ(canvas.rasterised_lines(), 1);
+    frame("Salir");  // other words: composed anew
+    EXPECT_EQ(canvas.composed_groups(), 2);
+    // A denser output (a larger window, another screen): rasterised and composed again.
+    canvas.set_density(2);
+    frame("Salir");
+    EXPECT_EQ(canvas.composed_groups(), 3);
+    EXPECT_EQ(canvas.rasterised_lines(), 3);
+    EXPECT_TRUE(canvas.presented());
 }
 
 }  // namespace

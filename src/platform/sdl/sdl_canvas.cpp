@@ -16,101 +16,154 @@ SDL_Color to_sdl(color c, double alpha) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
 
-color lerp(color a, color b, double t) {
-    return {static_cast<float>(a.r + (b.r - a.r) * t), static_cast<float>(a.g + (b.g - a.g) * t),
-            static_cast<float>(a.b + (b.b - a.b) * t)};
+// Every pixel of an ARGB8888 surface fully opaque.
+bool opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (true) {
-        auto nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
-}
+const std::string picture_key = "picture:", background_key = "background:";
 
 }  // namespace
 
-sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double text_density)
-    : renderer_(renderer), assets_(assets), density_(std::max(1.0, text_density)) {}
+sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
+                       std::size_t budget_bytes)
+    : renderer_(renderer), assets_(assets), density_(std::max(1.0, density)), store_(budget_bytes) {}
 
 sdl_canvas::~sdl_canvas() {
-    for (auto& [_, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [_, l] : lines_)
-        if (l.texture) SDL_DestroyTexture(l.texture);
+    store_.clear();
     for (auto& [_, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
 
-void sdl_canvas::begin_frame() { frame_.clear(); }
+void sdl_canvas::begin_frame() {
+    frame_.clear();
+    groups_.clear();
+    grouping_ = false;
+}
 
-void sdl_canvas::draw(const draw_cmd& cmd) { frame_.push_back(cmd); }
+void sdl_canvas::draw(const draw_cmd& cmd) {
+    frame_.push_back(cmd);
+    if (grouping_) ++groups_.back().count;
+}
+
+void sdl_canvas::begin_group() {
+    if (grouping_) return;
+    grouping_ = true;
+    groups_.push_back({frame_.size(), 0});
+}
+
+void sdl_canvas::end_group() {
+    grouping_ = false;
+    if (!groups_.empty() && groups_.back().count == 0) groups_.pop_back();
+}
 
 void sdl_canvas::end_frame() {
+    end_group();
     if (overlay) overlay(*this);
-    presented_ = frame_ != last_;
+    // What lies beneath the last cover of the whole screen is not seen: it goes.
+    bool covered = false;
+    if (const std::size_t from = first_visible(covered); from > 0) {
+        frame_.erase(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(from));
+        std::erase_if(groups_, [&](const group& g) { return g.first < from; });
+        for (auto& g : groups_) g.first -= from;
+    }
+    presented_ = frame_ != last_ || groups_ != last_groups_;
     if (!presented_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const auto& cmd : frame_) render(cmd);
+    store_.next_frame();
+    render_frame(covered);
     SDL_RenderPresent(renderer_);
     last_ = frame_;
+    last_groups_ = groups_;
+}
+
+void sdl_canvas::set_density(double density) {
+    density = std::max(1.0, density);
+    if (density == density_) return;
+    density_ = density;
+    for (auto& [_, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    // Pictures do not depend on the density; everything made for the output does.
+    store_.drop_if([](const std::string& key) { return key.rfind(picture_key, 0) != 0; });
+    invalidate();
+}
+
+std::size_t sdl_canvas::first_visible(bool& covered) {
+    covered = false;
+    std::size_t g = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        while (g < groups_.size() && groups_[g].first + groups_[g].count <= i) ++g;
+        if (g < groups_.size() && groups_[g].first <= i) continue;  // inside a group
+        bool covers = false;
+        if (const auto* r = std::get_if<rect_cmd>(&frame_[i])) {
+            covers = r->alpha >= 1 && std::min(r->x1, r->x2) <= 0 && std::min(r->y1, r->y2) <= 0 &&
+                     std::max(r->x1, r->x2) >= virtual_width && std::max(r->y1, r->y2) >= virtual_height;
+        } else if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
+            const auto* p = background(b->name);
+            covers = p && p->texture && p->opaque;
+        }
+        if (covers) from = i, covered = true;
+    }
+    return from;
+}
+
+void sdl_canvas::render_frame(bool covered) {
+    // A cover of the whole virtual screen makes the clear needless, unless the output has
+    // borders around the virtual screen.
+    SDL_Rect view;
+    int ow = 0, oh = 0;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const bool borders = view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow || std::lround(view.h * sy) != oh;
+    if (!covered || borders) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    std::size_t g = 0;
+    for (std::size_t i = 0; i < frame_.size();) {
+        while (g < groups_.size() && groups_[g].first < i) ++g;
+        if (g < groups_.size() && groups_[g].first == i) {
+            render_group(groups_[g]);
+            i += groups_[g].count;
+        } else {
+            render(frame_[i]);
+            ++i;
+        }
+    }
 }
 
 void sdl_canvas::missing(const std::string& what) {
     if (reported_.insert(what).second) SDL_Log("missing asset: %s", what.c_str());
 }
 
-SDL_Texture* sdl_canvas::texture(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
+const texture_store::entry* sdl_canvas::picture(const std::string& name) {
+    const std::string key = picture_key + name;
+    if (const auto* e = store_.find(key)) return e;
     SDL_Texture* tex = nullptr;
+    bool solid = false;
     if (const auto* info = assets_.sprite(name)) {
         if (SDL_RWops* rw = open_asset(info->file)) {
-            tex = IMG_LoadTexture_RW(renderer_, rw, 1);
-            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
+                // One pixel layout for every picture: the one blits are fastest in.
+                if (SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    solid = opaque(s);
+                    tex = SDL_CreateTextureFromSurface(renderer_, s);
+                    SDL_FreeSurface(s);
+                }
+                SDL_FreeSurface(loaded);
+            }
         }
     }
     if (!tex) missing(name);
-    textures_[name] = tex;
-    return tex;
-}
-
-TTF_Font* sdl_canvas::font(const std::string& name) {
-    auto it = fonts_.find(name);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    if (const auto* info = assets_.font(name))
-        if (SDL_RWops* rw = open_asset(info->file))
-            f = TTF_OpenFontRW(rw, 1, static_cast<int>(std::lround(info->pixel_size * density_)));
-    if (!f) missing(name);
-    fonts_[name] = f;
-    return f;
-}
-
-const sdl_canvas::text_line& sdl_canvas::line(const std::string& font_name, const std::string& text) {
-    auto key = std::make_pair(font_name, text);
-    auto it = lines_.find(key);
-    if (it != lines_.end()) return it->second;
-    text_line l;
-    if (TTF_Font* f = font(font_name)) {
-        if (text.empty()) {
-            l.h = TTF_FontLineSkip(f);
-        } else if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            l.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            l.w = s->w;
-            l.h = std::max(s->h, TTF_FontLineSkip(f));
-            SDL_FreeSurface(s);
-            if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
-            ++rasterised_;
-        }
-    }
-    return lines_[key] = l;
+    return &store_.put(key, tex, solid);
 }
 
 void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
@@ -125,8 +178,9 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
     SDL_Vertex vert[4];
     for (int i = 0; i < 4; ++i) {
         const double dx = px[i] - cx, dy = py[i] - cy;
-        vert[i].position = {static_cast<float>(cx + dx * ca - dy * sa),
-                            static_cast<float>(cy + dx * sa + dy * ca)};
+        SDL_FPoint at{static_cast<float>(cx + dx * ca - dy * sa), static_cast<float>(cy + dx * sa + dy * ca)};
+        if (to_.baking) at = {at.x * to_.scale - to_.x, at.y * to_.scale - to_.y};
+        vert[i].position = at;
         vert[i].color = to_sdl(colours[static_cast<std::size_t>(i)], alpha);
         vert[i].tex_coord = {u[i], v[i]};
     }
@@ -134,10 +188,70 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
     SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
 }
 
+SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool blended,
+                               const std::function<void()>& paint) {
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    to_ = at;
+    to_.baking = true;
+    paint();
+    to_ = {};
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (!read) return nullptr;
+    // Blending onto a transparent start leaves colours multiplied by their coverage; undo
+    // that so the texture blends onto the screen as the draws would have.
+    for (auto& p : pixels) {
+        if (!blended) break;
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    return tex;
+}
+
+const texture_store::entry* sdl_canvas::background(const std::string& name) {
+    // Scaled once to the output's size, as a background is always drawn over the whole screen.
+    const std::string key = background_key + name;
+    if (const auto* e = store_.find(key)) return e;
+    const auto* src = picture(name);
+    SDL_Texture* tex = nullptr;
+    bool solid = false;
+    if (src && src->texture) {
+        const int w = static_cast<int>(std::lround(virtual_width * density_));
+        const int h = static_cast<int>(std::lround(virtual_height * density_));
+        tex = bake(w, h, {0, 0, static_cast<float>(density_)}, false, [&] {
+            SDL_SetTextureBlendMode(src->texture, SDL_BLENDMODE_NONE);
+            const SDL_FRect dst{0, 0, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(renderer_, src->texture, nullptr, &dst);
+        });
+        solid = src->opaque;
+        // The full-size picture is needed no more.
+        store_.drop_if([&](const std::string& k) { return k == picture_key + name; });
+    }
+    return &store_.put(key, tex, solid);
+}
+
+void sdl_canvas::render_background(const background_cmd& b) {
+    const auto* scaled = background(b.name);
+    if (!scaled || !scaled->texture) return;
+    SDL_SetTextureBlendMode(scaled->texture, scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width), static_cast<float>(virtual_height)};
+    SDL_RenderCopyF(renderer_, scaled->texture, nullptr, &dst);
+}
+
 void sdl_canvas::render_sprite(const sprite_cmd& s) {
     const auto* info = assets_.sprite(s.name);
-    SDL_Texture* tex = info ? texture(s.name) : nullptr;
-    if (!info || !tex) {
+    const auto* pic = info ? picture(s.name) : nullptr;
+    if (!info || !pic || !pic->texture) {
         missing(s.name);
         return;
     }
@@ -148,38 +262,9 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     // A negative scale mirrors the picture about its centre.
     if (w < 0) uv.x += uv.w, uv.w = -uv.w, w = -w;
     if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
-    quad(tex, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colors,
-         std::clamp(s.alpha, 0.0, 1.0));
-}
-
-void sdl_canvas::render_text(const text_cmd& t) {
-    const auto lines = split_lines(t.text);
-    std::vector<const text_line*> rendered;
-    double block = 0;
-    for (const auto& l : lines) {
-        rendered.push_back(&line(t.font, l));
-        block += rendered.back()->h / density_ * t.yscale;
-    }
-    double top = t.y;
-    if (t.v == valign::middle) top -= block / 2;
-    if (t.v == valign::bottom) top -= block;
-    const auto& c = t.colors;
-    double y = top;
-    for (const auto* l : rendered) {
-        const double w = l->w / density_ * t.xscale, h = l->h / density_ * t.yscale;
-        double left = t.x;
-        if (t.h == halign::center) left -= w / 2;
-        if (t.h == halign::right) left -= w;
-        if (l->texture) {
-            // The gradient runs over the whole block, so each line takes its own slice of it.
-            const double t0 = block > 0 ? (y - top) / block : 0, t1 = block > 0 ? (y + h - top) / block : 1;
-            const corners slice{lerp(c[0], c[3], t0), lerp(c[1], c[2], t0), lerp(c[1], c[2], t1),
-                                lerp(c[0], c[3], t1)};
-            quad(l->texture, SDL_FRect{0, 0, 1, 1}, left, y, w, h, t.x, t.y, t.angle, slice,
-                 std::clamp(t.alpha, 0.0, 1.0));
-        }
-        y += h;
-    }
+    const double alpha = std::clamp(s.alpha, 0.0, 1.0);
+    SDL_SetTextureBlendMode(pic->texture, pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colors, alpha);
 }
 
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
@@ -211,10 +296,7 @@ void sdl_canvas::render(const draw_cmd& cmd) {
         [this](const auto& c) {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, background_cmd>) {
-                if (SDL_Texture* tex = texture(c.name)) {
-                    SDL_FRect dst{0, 0, static_cast<float>(virtual_width), static_cast<float>(virtual_height)};
-                    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-                }
+                render_background(c);
             } else if constexpr (std::is_same_v<T, sprite_cmd>) {
                 render_sprite(c);
             } else if constexpr (std::is_same_v<T, text_cmd>) {

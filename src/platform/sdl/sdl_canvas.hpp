@@ -1,53 +1,106 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "platform/canvas.hpp"
+#include "platform/sdl/texture_store.hpp"
 #include "runtime/manifest.hpp"
 
 namespace pikuro::sdl {
 
 // Draws straight to the window's renderer in virtual coordinates (the renderer's logical
-// size is the virtual screen). Pictures load on first use; each distinct text line is
-// rasterised once, white, and then drawn tinted and scaled. A frame whose draw list equals
-// the last one presented is not drawn again.
+// size is the virtual screen). A frame whose draw list equals the last one presented is not
+// drawn again, and nothing beneath the last opaque cover of the whole screen is drawn.
+//
+// Textures are made once and kept, within a budget of bytes (texture_store):
+// - pictures load on first use; opaque ones are drawn without blending;
+// - a screen's background is scaled once to the output's size;
+// - each distinct text line is rasterised once, white, at the output's density, and drawn
+//   tinted and scaled;
+// - a group of draws (an outlined text and its outline copies) is composed once into a
+//   texture at the output's density and drawn as one picture while it stays the same.
 class sdl_canvas : public canvas {
 public:
-    sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double text_density);
+    static constexpr std::size_t default_budget = 24u << 20;
+
+    // `density`: output pixels per virtual pixel (texts are rasterised at it).
+    sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
+               std::size_t budget_bytes = default_budget);
     ~sdl_canvas() override;
 
     void begin_frame() override;
     void draw(const draw_cmd& cmd) override;
+    void begin_group() override;
+    void end_group() override;
     void end_frame() override;
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
     std::function<void(canvas&)> overlay;
     // Makes the next frame draw even if it looks the same (after the window was exposed).
-    void invalidate() { last_.clear(); }
+    void invalidate() { last_.clear(), last_groups_.clear(); }
+    // The output's density changed (a resized window, another screen): texts are
+    // rasterised and composed again at the new one, backgrounds scaled again.
+    void set_density(double density);
+    double density() const { return density_; }
     // True when the last end_frame() presented a new picture.
     bool presented() const { return presented_; }
-    // How many text lines have been rasterised so far.
+    // How many text lines and groups have been rasterised or composed so far.
     int rasterised_lines() const { return rasterised_; }
+    int composed_groups() const { return composed_; }
+    // The textures held and their bytes (never more than the budget, unless one frame's
+    // own textures need more).
+    std::size_t resident_textures() const { return store_.count(); }
+    std::size_t resident_bytes() const { return store_.bytes(); }
 
 private:
-    struct text_line {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+    // A run of the frame's draws that make one picture: [first, first + count).
+    struct group {
+        std::size_t first = 0, count = 0;
+        bool operator==(const group&) const = default;
     };
+    struct placed_line {
+        SDL_Texture* texture;
+        double left, top, w, h;
+        corners colours;
+    };
+    // Where drawing goes: the screen in virtual coordinates (the renderer scales them), or
+    // a texture being baked, whose top left lies at output pixel (x, y) and which holds
+    // `scale` pixels per virtual pixel. Positions reach a baked texture as the renderer
+    // would have put them on the screen, less the whole pixels of (x, y), so that each draw
+    // covers the very pixels it would have covered there.
+    struct frame_of_reference {
+        float x = 0, y = 0, scale = 1;
+        bool baking = false;
+    };
+
+    // Draws the frame's list; `covered`: its first draw covers the whole screen opaquely.
+    void render_frame(bool covered);
     void render(const draw_cmd& cmd);
+    void render_background(const background_cmd& b);
     void render_sprite(const sprite_cmd& s);
     void render_text(const text_cmd& t);
+    void render_group(const group& g);
     void render_round_rect(const round_rect_cmd& r);
-    SDL_Texture* texture(const std::string& name);
+    // Index of the first draw from which the picture is drawn: the last draw that covers
+    // the whole screen opaquely (0 if none); `covered` tells whether one does.
+    std::size_t first_visible(bool& covered);
+    // The text's lines, laid out in virtual coordinates.
+    std::vector<placed_line> layout(const text_cmd& t);
+    const texture_store::entry* picture(const std::string& name);
+    const texture_store::entry* background(const std::string& name);
     TTF_Font* font(const std::string& name);
-    const text_line& line(const std::string& font_name, const std::string& text);
+    const texture_store::entry* line(const std::string& font_name, const std::string& text);
+    // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
+    // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
+    // `blended`: `paint` blends onto the texture (rather than copying into it).
+    SDL_Texture* bake(int w, int h, const frame_of_reference& at, bool blended, const std::function<void()>& paint);
     // A textured (or plain) quad with a colour per corner, rotated about (cx, cy).
     void quad(SDL_Texture* tex, const SDL_FRect& src_uv, double left, double top, double w,
               double h, double cx, double cy, double angle, const corners& colours, double alpha);
@@ -57,12 +110,14 @@ private:
     const manifest& assets_;
     double density_;
     std::vector<draw_cmd> frame_, last_;
-    std::map<std::string, SDL_Texture*> textures_;
+    std::vector<group> groups_, last_groups_;
+    bool grouping_ = false;
+    texture_store store_;
+    frame_of_reference to_;
     std::map<std::string, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, std::string>, text_line> lines_;
     std::set<std::string> reported_;
     bool presented_ = false;
-    int rasterised_ = 0;
+    int rasterised_ = 0, composed_ = 0;
 };
 
 }  // namespace pikuro::sdl

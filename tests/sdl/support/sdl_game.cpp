@@ -79,7 +79,7 @@ sdl_game::~sdl_game() {
 }
 
 void sdl_game::frame() {
-    if (ads.covering()) {
+    if (close_ads && ads.covering()) {
         const double x = (sim::sim_ads::close_x1 + sim::sim_ads::close_x2) / 2;
         const double y = (sim::sim_ads::close_y1 + sim::sim_ads::close_y2) / 2;
         ads.press(x, y);

@@ -47,7 +47,8 @@ public:
     sdl_game(const sdl_game&) = delete;
     sdl_game& operator=(const sdl_game&) = delete;
 
-    // Runs one frame; an interstitial that covers the game is closed as a player would.
+    // Runs one frame; an interstitial that covers the game is closed as a player would,
+    // unless `close_ads` is false.
     void frame();
     void run(int frames);
     // Runs until the current screen is `screen` and has run `frame` frames (false if it
@@ -64,6 +65,7 @@ public:
     sim::sim_ads ads;
     sim::sim_review review;
     memory_log log;
+    bool close_ads = true;
     std::unique_ptr<platform> services;
     std::unique_ptr<game_world> world;
 

@@ -1,0 +1,176 @@
+// The canvas's texts: fonts at the output's density, each line rasterised once, and groups
+// of texts composed once into a picture of their own.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+color lerp(color a, color b, double t) {
+    return {static_cast<float>(a.r + (b.r - a.r) * t), static_cast<float>(a.g + (b.g - a.g) * t),
+            static_cast<float>(a.b + (b.b - a.b) * t)};
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (true) {
+        auto nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// An exact key for a group of texts: every field of every draw, byte for byte.
+class key_writer {
+public:
+    explicit key_writer(std::string prefix) : key_(std::move(prefix)) {}
+    void add(double v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void add(float v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void add(const std::string& s) {
+        add(static_cast<double>(s.size()));
+        key_ += s;
+    }
+    void add(const text_cmd& t) {
+        add(t.font), add(t.text), add(t.x), add(t.y), add(t.xscale), add(t.yscale), add(t.angle), add(t.alpha);
+        add(static_cast<double>(static_cast<int>(t.h) * 3 + static_cast<int>(t.v)));
+        for (const auto& c : t.colors) add(c.r), add(c.g), add(c.b);
+    }
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+}  // namespace
+
+TTF_Font* sdl_canvas::font(const std::string& name) {
+    auto it = fonts_.find(name);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (const auto* info = assets_.font(name))
+        if (SDL_RWops* rw = open_asset(info->file))
+            f = TTF_OpenFontRW(rw, 1, static_cast<int>(std::lround(info->pixel_size * density_)));
+    if (!f) missing(name);
+    fonts_[name] = f;
+    return f;
+}
+
+const texture_store::entry* sdl_canvas::line(const std::string& font_name, const std::string& text) {
+    std::string key = "line:" + font_name;
+    key += '\0';
+    key += text;
+    if (const auto* e = store_.find(key)) return e;
+    TTF_Font* f = font(font_name);
+    if (!f) return nullptr;
+    SDL_Texture* tex = nullptr;
+    if (!text.empty())
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            tex = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            ++rasterised_;
+        }
+    auto& e = store_.put(key, tex, false);
+    // An empty line still takes the font's line height.
+    e.h = std::max(e.h, TTF_FontLineSkip(f));
+    return &e;
+}
+
+std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
+    std::vector<const texture_store::entry*> lines;
+    double block = 0;
+    for (const auto& l : split_lines(t.text)) {
+        lines.push_back(line(t.font, l));
+        if (lines.back()) block += lines.back()->h / density_ * t.yscale;
+    }
+    double top = t.y;
+    if (t.v == valign::middle) top -= block / 2;
+    if (t.v == valign::bottom) top -= block;
+    const auto& c = t.colors;
+    std::vector<placed_line> placed;
+    double y = top;
+    for (const auto* l : lines) {
+        if (!l) continue;
+        const double w = l->w / density_ * t.xscale, h = l->h / density_ * t.yscale;
+        double left = t.x;
+        if (t.h == halign::center) left -= w / 2;
+        if (t.h == halign::right) left -= w;
+        // The gradient runs over the whole block, so each line takes its own slice of it.
+        const double t0 = block > 0 ? (y - top) / block : 0, t1 = block > 0 ? (y + h - top) / block : 1;
+        const corners slice{lerp(c[0], c[3], t0), lerp(c[1], c[2], t0), lerp(c[1], c[2], t1), lerp(c[0], c[3], t1)};
+        if (l->texture) placed.push_back({l->texture, left, y, w, h, slice});
+        y += h;
+    }
+    return placed;
+}
+
+void sdl_canvas::render_text(const text_cmd& t) {
+    const double alpha = std::clamp(t.alpha, 0.0, 1.0);
+    for (const auto& l : layout(t))
+        quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle, l.colours, alpha);
+}
+
+void sdl_canvas::render_group(const group& g) {
+    key_writer k("group:");
+    bool texts_only = true;
+    for (std::size_t i = g.first; i < g.first + g.count; ++i) {
+        if (const auto* t = std::get_if<text_cmd>(&frame_[i])) k.add(*t);
+        else texts_only = false;
+    }
+    const texture_store::entry* composed = texts_only ? store_.find(k.key()) : nullptr;
+    if (texts_only && !composed) {
+        // The group's extent, in output pixels, whole pixels outward.
+        double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+        for (std::size_t i = g.first; i < g.first + g.count; ++i) {
+            const auto& t = std::get<text_cmd>(frame_[i]);
+            const double a = -t.angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+            for (const auto& l : layout(t))
+                for (double px : {l.left, l.left + l.w})
+                    for (double py : {l.top, l.top + l.h}) {
+                        const double dx = px - t.x, dy = py - t.y;
+                        const double x = t.x + dx * ca - dy * sa, y = t.y + dx * sa + dy * ca;
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+        }
+        SDL_Texture* tex = nullptr;
+        if (x1 > x0 && y1 > y0) {
+            const double left = std::floor(x0 * density_) - 1, top = std::floor(y0 * density_) - 1;
+            const int w = static_cast<int>(std::ceil(x1 * density_) - left) + 1;
+            const int h = static_cast<int>(std::ceil(y1 * density_) - top) + 1;
+
+            tex = bake(w, h, {static_cast<float>(left), static_cast<float>(top), static_cast<float>(density_)}, true, [&] {
+                for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);
+            });
+            if (tex) {
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // drawn pixel for pixel
+                ++composed_;
+            }
+            auto& e = store_.put(k.key(), tex, false);
+            // A quarter pixel in, so that no rounding on the way to the output's pixels
+            // (renderers cut positions to whole pixels) moves the texture by one.
+            e.x = (left + 0.25) / density_, e.y = (top + 0.25) / density_;
+            composed = &e;
+        }
+    }
+    if (!composed || !composed->texture) {
+        // Nothing to compose, or no texture to compose into: the draws one by one.
+        for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);
+        return;
+    }
+    const SDL_FRect dst{static_cast<float>(composed->x), static_cast<float>(composed->y),
+                        static_cast<float>((composed->w + 0.25) / density_),
+                        static_cast<float>((composed->h + 0.25) / density_)};
+    SDL_RenderCopyF(renderer_, composed->texture, nullptr, &dst);
+}
+
+}  // namespace pikuro::sdl

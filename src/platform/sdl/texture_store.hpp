@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+namespace pikuro::sdl {
+
+// The canvas's textures by name, within a budget of bytes: when a new texture would go over
+// it, the textures used longest ago go first, except those the frame being drawn has used
+// (the current screen's), which always stay.
+class texture_store {
+public:
+    struct entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;        // in texture pixels
+        bool opaque = false;     // every pixel fully opaque
+        std::size_t bytes = 0;
+        std::uint64_t used = 0;  // the frame that last drew it
+        double x = 0, y = 0;     // where a composed picture's top left goes, virtual pixels
+    };
+
+    explicit texture_store(std::size_t budget_bytes) : budget_(budget_bytes) {}
+    ~texture_store() { clear(); }
+    texture_store(const texture_store&) = delete;
+    texture_store& operator=(const texture_store&) = delete;
+
+    // A new frame starts: what it uses is kept from now on.
+    void next_frame() { ++frame_; }
+    // The entry under `key`, marked as used by this frame; nullptr when there is none.
+    const entry* find(const std::string& key);
+    // Keeps `texture` under `key` (replacing any entry there), then lets go of the textures
+    // used longest ago while the total is over the budget.
+    entry& put(const std::string& key, SDL_Texture* texture, bool opaque);
+    // Lets go of every texture whose key `drop` selects.
+    void drop_if(const std::function<bool(const std::string&)>& drop);
+    void clear() { drop_if([](const std::string&) { return true; }); }
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return entries_.size(); }
+    std::size_t budget() const { return budget_; }
+
+private:
+    void trim();
+
+    std::unordered_map<std::string, entry> entries_;
+    std::size_t budget_, bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace pikuro::sdl
