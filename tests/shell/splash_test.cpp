@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "ads/gestion_publi.hpp"
@@ -36,10 +37,10 @@ TEST(Splash, FrameByFrame) {
         if (frame < 95) {
             ASSERT_EQ(lettering.size(), frame >= 25 ? 1u : 0u);
             if (frame >= 25) {
-                EXPECT_NEAR(lettering[0].alpha, 0.023 * (frame - 25), 1e-9);
+                EXPECT_NEAR(lettering[0].alpha, std::min(1.0, 0.023 * (frame - 25)), 1e-9);
                 EXPECT_EQ(lettering[0].x, 300);
                 EXPECT_EQ(lettering[0].y, 460);
-                EXPECT_EQ(lettering[0].alpha >= 1, frame >= 69);
+                EXPECT_EQ(lettering[0].alpha == 1, frame >= 69);
             }
         }
         EXPECT_EQ(g.world.exists<gestion_publi>(), frame >= 20);
