@@ -8,7 +8,6 @@
 namespace pikuro {
 namespace {
 
-constexpr int questions_per_level = 44;
 constexpr int groups_per_level = 11;
 
 using level_bank = std::array<question_entry, questions_per_level>;

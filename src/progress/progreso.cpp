@@ -19,13 +19,13 @@ std::optional<int> parse_frontier(const std::string& text) {
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + (c - '0');
     }
-    if (n < 1 || n > preguntas_por_nivel + 1) return std::nullopt;
+    if (n < 1 || n > questions_per_level + 1) return std::nullopt;
     return n;
 }
 
 std::optional<std::vector<int>> parse_results(const std::string& text) {
     auto list = read_lista(text);
-    if (!list || list->size() != static_cast<std::size_t>(preguntas_por_nivel)) return std::nullopt;
+    if (!list || list->size() != static_cast<std::size_t>(questions_per_level)) return std::nullopt;
     for (int v : *list)
         if (v != 0 && v != 1) return std::nullopt;
     return list;
@@ -89,7 +89,7 @@ void primera_vez(game_state& s, storage& files) {
 
     s.max_pantalla = load_or_start(files, f.nom_fich, parse_frontier, 1, starting_frontier);
     s.lista.clear();
-    const std::vector<int> zeros(preguntas_por_nivel, 0);
+    const std::vector<int> zeros(questions_per_level, 0);
     s.lista = load_or_start(files, f.nom_fich_punt, parse_results, zeros, encoded_list(zeros));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
+#include "shell/game_state.hpp"
+
 namespace pikuro {
 
-struct game_state;
 class storage;
 
 // Each level keeps its progress in two files, each holding one Base64 string: the frontier
@@ -19,7 +20,6 @@ struct level_files {
 // The pair of level 1, 2 or 3; level 1's for any other number.
 level_files files_of_level(int nivel);
 
-inline constexpr int preguntas_por_nivel = 44;
 inline constexpr const char* starting_frontier = "MQ==";  // Base64 of "1"
 
 // Loads the level's frontier and then its results into the game state, creating a missing

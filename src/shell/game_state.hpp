@@ -4,6 +4,9 @@
 
 namespace pikuro {
 
+// The questions of each level: the length of `lista`, the highest `pantalla`.
+inline constexpr int questions_per_level = 44;
+
 // The record of the current run, shared by every screen. Not stored: what must outlast
 // the run goes to the progress files at once.
 struct game_state {

@@ -61,7 +61,7 @@ TEST(KeyboardPlay, SpacePlaysAndStopsTheSoundAndEnterGoesOn) {
     // After the last question, Enter leads to the level-complete screen and from it to the menu.
     g.key(game_key::choose_2);
     g.settle(screens::resultado);
-    g.state().pantalla = preguntas_por_nivel;
+    g.state().pantalla = questions_per_level;
     g.key(game_key::next);
     g.settle(screens::pantalla_final);
     g.key(game_key::next);

@@ -46,10 +46,10 @@ void main_resultado::on_create() {
 
 void main_resultado::record_answer() {
     auto& s = st();
-    if (s.lista.size() < static_cast<std::size_t>(preguntas_por_nivel))
-        s.lista.resize(static_cast<std::size_t>(preguntas_por_nivel), 0);
+    if (s.lista.size() < static_cast<std::size_t>(questions_per_level))
+        s.lista.resize(static_cast<std::size_t>(questions_per_level), 0);
     const bool right = s.acerto == 1;
-    if (s.pantalla >= 1 && s.pantalla <= preguntas_por_nivel)
+    if (s.pantalla >= 1 && s.pantalla <= questions_per_level)
         s.lista[static_cast<std::size_t>(s.pantalla - 1)] = right ? 1 : 0;
     if (right) start_heart_rain();
     // The answer is saved before the frontier moves past it: a crash between the two writes
@@ -115,7 +115,7 @@ void bnt_siguiente::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y)
 void bnt_siguiente::on_press(double, double) {
     if (w().exists<fade>()) return;
     auto& s = st();
-    if (s.pantalla >= preguntas_por_nivel) {
+    if (s.pantalla >= questions_per_level) {
         fade_to(w(), screens::pantalla_final);  // `pantalla` stays at 44
     } else {
         ++s.pantalla;

@@ -105,8 +105,8 @@ bool sdl_game::run_until(const std::string& screen, int frame_number, int limit)
 }
 
 void save_progress(storage& files, int level, int frontier) {
-    std::vector<int> results(preguntas_por_nivel, 0);
-    for (int i = 0; i + 1 < frontier && i < preguntas_por_nivel; ++i) results[static_cast<std::size_t>(i)] = i % 2;
+    std::vector<int> results(questions_per_level, 0);
+    for (int i = 0; i + 1 < frontier && i < questions_per_level; ++i) results[static_cast<std::size_t>(i)] = i % 2;
     const auto names = files_of_level(level);
     files.write(names.nom_fich, base64_encode(std::to_string(frontier)));
     files.write(names.nom_fich_punt, base64_encode(write_lista(results)));
