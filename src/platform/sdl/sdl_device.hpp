@@ -21,7 +21,8 @@ public:
     explicit sdl_device(std::string language_override = {});
     std::string language() const override;
     std::string device_id() const override { return id_; }
-    void open_url(const std::string& url, const std::string& target, const std::string& options) override;
+    void open_url(const std::string& url, const std::string& target,
+                  const std::string& options) override;
     void share(const std::string& text) override;
     void age_check() override {}
     void set_display_mode() override;
