@@ -17,7 +17,7 @@
 - no two sounds of one group of four are near-copies by their fingerprint (band levels and
   their swing over time, onset rate); this only catches near-copies: whether a child can tell
   four sounds apart needs ears (tools/README.md, docs/listening_sheet.tsv);
-- sounds fit in 6 MB and assets/ in 12 MB.
+- sounds fit in 6 MB and assets/ in 7 MB (7,000,000 bytes).
 Needs ffmpeg. `check_sounds.py FILE...` measures only the given files (no manifest checks).
 """
 import concurrent.futures
@@ -39,7 +39,7 @@ SHORTEST, LONGEST = 0.3, 6.5
 # ceiling (the pipeline limits them by at most a few dB): then its true peak is near -1 dBTP.
 PEAK_BOUND_DBTP, QUIETEST = -2.5, -30.0
 TRUE_PEAK_LIMIT = -0.5
-SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 12 * 1024 * 1024
+SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 7 * 1000 * 1000
 DC_MAX, LOW_SHARE_MAX, PHONE_LOSS_MAX = 0.01, 0.70, 12.0
 LEAD_MAX, TAIL_MAX = 0.1, 0.6
 LIMITER_MAX = 6.05
@@ -231,7 +231,7 @@ def main():
     if sound_size > SOUND_BUDGET:
         faults.append(f"assets/sounds is {sound_size / 1e6:.2f} MB, over 6 MB")
     if asset_size > ASSET_BUDGET:
-        faults.append(f"assets/ is {asset_size / 1e6:.2f} MB, over 12 MB")
+        faults.append(f"assets/ is {asset_size / 1e6:.2f} MB, over 7 MB")
 
     spread = f"{min(loud):.1f} to {max(loud):.1f} LUFS" if loud else "none measured"
     print(f"sounds: {len(files)} files, loudness {spread}; assets/sounds {sound_size / 1e6:.2f} MB, "

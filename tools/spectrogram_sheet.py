@@ -14,7 +14,7 @@ from lib import audio, tsv  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "docs", "spectrograms.jpg")
-FONT = os.path.join(ROOT, "assets", "fonts", "Andika-Bold.ttf")
+FONT = os.path.join(ROOT, "assets", "fonts", "PikuroLectura-Bold.ttf")
 W, H = 260, 96
 
 

@@ -67,7 +67,7 @@ struct offscreen {
         write_png(folder / "quads.png", 16, 16, quads);
         write_png(folder / "strip.png", 4, 2, {red, red, green, green, red, red, green, green});
         write_png(folder / "plain.png", 1, 1, {white_px});
-        std::filesystem::copy_file(std::filesystem::path(PIKURO_ASSETS_DIR) / "fonts/Andika-Bold.ttf",
+        std::filesystem::copy_file(std::filesystem::path(PIKURO_ASSETS_DIR) / "fonts/PikuroLectura-Bold.ttf",
                                    folder / "font.ttf");
         set_asset_root(folder.string());
         // Every entry ends with its file's size and hash, which these tests do not check.
