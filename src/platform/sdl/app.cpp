@@ -151,9 +151,7 @@ bool app::open_output() {
         set_window_icon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        int ow = 0, oh = 0;
-        if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-        density_ = std::max(1.0, std::min(ow / virtual_width, oh / virtual_height));
+        if (renderer_) density_ = output_density(renderer_);
     }
     if (!renderer_) return fail(std::string("nothing to draw with: ") + SDL_GetError());
     return true;
@@ -232,7 +230,13 @@ void app::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
+                    canvas_->invalidate();
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    // A larger window or a denser screen: texts sharp at the new density.
+                    density_ = output_density(renderer_);
+                    canvas_->set_density(density_);
                     canvas_->invalidate();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:

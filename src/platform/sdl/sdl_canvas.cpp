@@ -30,9 +30,18 @@ const std::string picture_key = "picture:", background_key = "background:";
 
 }  // namespace
 
+double output_density(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return std::max(1.0, std::min(w / virtual_width, h / virtual_height));
+}
+
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
                        std::size_t budget_bytes)
-    : renderer_(renderer), assets_(assets), density_(std::max(1.0, density)), store_(budget_bytes) {}
+    : renderer_(renderer), assets_(assets), density_(std::max(1.0, density)), store_(budget_bytes) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 sdl_canvas::~sdl_canvas() {
     store_.clear();
@@ -75,10 +84,19 @@ void sdl_canvas::end_frame() {
     presented_ = frame_ != last_ || groups_ != last_groups_;
     if (!presented_) return;
     store_.next_frame();
-    render_frame(covered);
+    if (!(can_draw_changes() && draw_changes(covered))) render_frame(covered);
     SDL_RenderPresent(renderer_);
     last_ = frame_;
     last_groups_ = groups_;
+    kept_ = true;
+    SDL_GetRendererOutputSize(renderer_, &kept_w_, &kept_h_);
+}
+
+bool sdl_canvas::can_draw_changes() {
+    if (!software_ || !kept_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == kept_w_ && h == kept_h_;
 }
 
 void sdl_canvas::set_density(double density) {
@@ -127,17 +145,13 @@ void sdl_canvas::render_frame(bool covered) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    std::size_t g = 0;
-    for (std::size_t i = 0; i < frame_.size();) {
-        while (g < groups_.size() && groups_[g].first < i) ++g;
-        if (g < groups_.size() && groups_[g].first == i) {
-            render_group(groups_[g]);
-            i += groups_[g].count;
-        } else {
-            render(frame_[i]);
-            ++i;
-        }
-    }
+    for (const auto& it : items_of(frame_, groups_)) render_item(it);
+}
+
+void sdl_canvas::render_item(const item& it) {
+    const auto g = std::find_if(groups_.begin(), groups_.end(), [&](const group& gr) { return gr.first == it.first; });
+    if (g != groups_.end()) render_group(*g);
+    else render(frame_[it.first]);
 }
 
 void sdl_canvas::missing(const std::string& what) {

@@ -26,6 +26,10 @@ namespace pikuro::sdl {
 //   tinted and scaled;
 // - a group of draws (an outlined text and its outline copies) is composed once into a
 //   texture at the output's density and drawn as one picture while it stays the same.
+// Output pixels per virtual pixel of the renderer's output (at least 1): the density texts
+// are rasterised at.
+double output_density(SDL_Renderer* renderer);
+
 class sdl_canvas : public canvas {
 public:
     static constexpr std::size_t default_budget = 24u << 20;
@@ -43,8 +47,8 @@ public:
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
     std::function<void(canvas&)> overlay;
-    // Makes the next frame draw even if it looks the same (after the window was exposed).
-    void invalidate() { last_.clear(), last_groups_.clear(); }
+    // Makes the next frame draw whole even if it looks the same (after the window was exposed).
+    void invalidate() { last_.clear(), last_groups_.clear(), kept_ = false; }
     // The output's density changed (a resized window, another screen): texts are
     // rasterised and composed again at the new one, backgrounds scaled again.
     void set_density(double density);
@@ -65,6 +69,10 @@ private:
         std::size_t first = 0, count = 0;
         bool operator==(const group&) const = default;
     };
+    // One draw of the frame, or one group: [first, first + count).
+    struct item {
+        std::size_t first = 0, count = 1;
+    };
     struct placed_line {
         SDL_Texture* texture;
         double left, top, w, h;
@@ -82,6 +90,14 @@ private:
 
     // Draws the frame's list; `covered`: its first draw covers the whole screen opaquely.
     void render_frame(bool covered);
+    void render_item(const item& it);
+    // The software renderer keeps the last picture in the output: when only a small part
+    // of it changes, draws that part again and returns true (sdl_canvas_damage.cpp).
+    bool can_draw_changes();
+    bool draw_changes(bool covered);
+    static std::vector<item> items_of(const std::vector<draw_cmd>& cmds, const std::vector<group>& groups);
+    // Where an item draws, in whole virtual pixels with a pixel's margin.
+    SDL_Rect extent(const std::vector<draw_cmd>& cmds, const item& it);
     void render(const draw_cmd& cmd);
     void render_background(const background_cmd& b);
     void render_sprite(const sprite_cmd& s);
@@ -117,6 +133,9 @@ private:
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> reported_;
     bool presented_ = false;
+    bool software_ = false;  // the renderer draws into memory that keeps the last picture
+    bool kept_ = false;      // the output holds the last frame presented
+    int kept_w_ = 0, kept_h_ = 0;
     int rasterised_ = 0, composed_ = 0;
 };
 

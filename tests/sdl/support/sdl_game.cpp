@@ -54,9 +54,7 @@ sdl_game::sdl_game(double scale, std::string language, std::uint64_t seed,
         folder = pattern;
         own_folder_ = true;
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(session.renderer, &w, &h);
-    canvas = std::make_unique<sdl_canvas>(session.renderer, session.assets, w / virtual_width);
+    canvas = std::make_unique<sdl_canvas>(session.renderer, session.assets, output_density(session.renderer));
     sound = std::make_unique<sdl_audio>(session.assets);
     files = std::make_unique<file_storage>(folder);
     device.language_code = std::move(language);

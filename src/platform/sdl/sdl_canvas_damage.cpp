@@ -1,0 +1,201 @@
+// Drawing only what changed: on the software renderer the picture stays in the output
+// between frames, so a frame that differs from the last in a few places is drawn again
+// only where the draws that changed lie, now and in the last frame.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// Beyond this share of the screen, the whole frame is drawn.
+constexpr double most_of_the_screen = 0.6;
+
+void append(std::string& k, const void* p, std::size_t n) { k.append(static_cast<const char*>(p), n); }
+void append(std::string& k, double v) { append(k, &v, sizeof v); }
+void append(std::string& k, const std::string& s) {
+    append(k, static_cast<double>(s.size()));
+    k += s;
+}
+void append(std::string& k, const color& c) { append(k, &c, sizeof c); }
+
+std::string key_of(const draw_cmd& cmd) {
+    std::string k(1, static_cast<char>(cmd.index()));
+    std::visit(
+        [&](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, background_cmd>) {
+                append(k, c.name);
+            } else if constexpr (std::is_same_v<T, sprite_cmd>) {
+                append(k, c.name), append(k, c.frame), append(k, c.x), append(k, c.y), append(k, c.xscale);
+                append(k, c.yscale), append(k, c.rotation), append(k, c.alpha);
+                for (const auto& col : c.colors) append(k, col);
+            } else if constexpr (std::is_same_v<T, text_cmd>) {
+                append(k, c.font), append(k, c.text), append(k, c.x), append(k, c.y), append(k, c.xscale);
+                append(k, c.yscale), append(k, c.angle), append(k, c.alpha);
+                append(k, static_cast<double>(static_cast<int>(c.h) * 3 + static_cast<int>(c.v)));
+                for (const auto& col : c.colors) append(k, col);
+            } else if constexpr (std::is_same_v<T, rect_cmd>) {
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.c), append(k, c.alpha);
+            } else if constexpr (std::is_same_v<T, round_rect_cmd>) {
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.rx), append(k, c.ry);
+                append(k, c.c), append(k, c.alpha);
+            } else if constexpr (std::is_same_v<T, line_cmd>) {
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.width);
+                append(k, c.c), append(k, c.alpha);
+            }
+        },
+        cmd);
+    return k;
+}
+
+struct box {
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    void add(double x, double y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
+    void add(const box& b) {
+        if (b.x1 >= b.x0) add(b.x0, b.y0), add(b.x1, b.y1);
+    }
+};
+
+// A quad rotated about (cx, cy), as quad() draws it.
+void add_quad(box& b, double left, double top, double w, double h, double cx, double cy, double angle) {
+    const double a = -angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+    for (double px : {left, left + w})
+        for (double py : {top, top + h}) {
+            const double dx = px - cx, dy = py - cy;
+            b.add(cx + dx * ca - dy * sa, cy + dx * sa + dy * ca);
+        }
+}
+
+SDL_Rect outward(const box& b) {
+    // Whole virtual pixels outward, and two more for edges the rasteriser rounds outward.
+    const int x0 = static_cast<int>(std::floor(b.x0)) - 2, y0 = static_cast<int>(std::floor(b.y0)) - 2;
+    const int x1 = static_cast<int>(std::ceil(b.x1)) + 2, y1 = static_cast<int>(std::ceil(b.y1)) + 2;
+    SDL_Rect r{std::max(0, x0), std::max(0, y0), 0, 0};
+    r.w = std::min(static_cast<int>(virtual_width), x1) - r.x;
+    r.h = std::min(static_cast<int>(virtual_height), y1) - r.y;
+    return r;
+}
+
+}  // namespace
+
+std::vector<sdl_canvas::item> sdl_canvas::items_of(const std::vector<draw_cmd>& cmds, const std::vector<group>& groups) {
+    std::vector<item> out;
+    std::size_t g = 0;
+    for (std::size_t i = 0; i < cmds.size();) {
+        if (g < groups.size() && groups[g].first == i) {
+            out.push_back({i, groups[g].count});
+            i += groups[g++].count;
+        } else {
+            out.push_back({i, 1});
+            ++i;
+        }
+    }
+    return out;
+}
+
+SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
+    box b;
+    for (std::size_t i = it.first; i < it.first + it.count; ++i) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, background_cmd>) {
+                    b.add(0, 0), b.add(virtual_width, virtual_height);
+                } else if constexpr (std::is_same_v<T, sprite_cmd>) {
+                    if (const auto* info = assets_.sprite(c.name)) {
+                        const double w = std::abs(info->width * c.xscale), h = std::abs(info->height * c.yscale);
+                        add_quad(b, c.x - w / 2, c.y - h / 2, w, h, c.x, c.y, c.rotation);
+                    }
+                } else if constexpr (std::is_same_v<T, text_cmd>) {
+                    for (const auto& l : layout(c)) add_quad(b, l.left, l.top, l.w, l.h, c.x, c.y, c.angle);
+                } else if constexpr (std::is_same_v<T, line_cmd>) {
+                    b.add(std::min(c.x1, c.x2) - c.width, std::min(c.y1, c.y2) - c.width);
+                    b.add(std::max(c.x1, c.x2) + c.width, std::max(c.y1, c.y2) + c.width);
+                } else {
+                    b.add(c.x1, c.y1), b.add(c.x2, c.y2);
+                }
+            },
+            cmds[i]);
+    }
+    if (b.x1 < b.x0) return SDL_Rect{0, 0, 0, 0};
+    return outward(b);
+}
+
+bool sdl_canvas::draw_changes(bool covered) {
+    const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
+    auto key = [](const std::vector<draw_cmd>& cmds, const item& it) {
+        std::string k;
+        for (std::size_t i = it.first; i < it.first + it.count; ++i) k += key_of(cmds[i]);
+        return k;
+    };
+    std::unordered_map<std::string, std::vector<std::size_t>> unmatched;  // last frame's, by key
+    for (std::size_t i = before.size(); i-- > 0;) unmatched[key(last_, before[i])].push_back(i);
+    std::vector<SDL_Rect> damage;
+    std::vector<bool> kept(before.size(), false);
+    std::size_t latest = 0;  // the last frame's place of the latest draw kept in order
+    for (const auto& it : now) {
+        auto found = unmatched.find(key(frame_, it));
+        if (found != unmatched.end() && !found->second.empty()) {
+            const std::size_t was = found->second.back();
+            found->second.pop_back();
+            kept[was] = true;
+            if (was >= latest) {
+                latest = was;
+                continue;
+            }
+        }
+        damage.push_back(extent(frame_, it));  // new, or drawn in another order
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i]) damage.push_back(extent(last_, before[i]));
+    std::erase_if(damage, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    std::vector<SDL_Rect> extents;
+    std::vector<bool> whole;  // scaled or turned: drawn whole, as a cut would sample it apart
+    for (const auto& it : now) {
+        extents.push_back(extent(frame_, it));
+        whole.push_back(it.count == 1 && !std::holds_alternative<background_cmd>(frame_[it.first]));
+    }
+    // Places that overlap are drawn as one, and a place takes in all of every draw that
+    // must be drawn whole, until nothing more changes.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < damage.size(); ++i) {
+            for (std::size_t j = damage.size(); j-- > i + 1;)
+                if (SDL_HasIntersection(&damage[i], &damage[j])) {
+                    SDL_UnionRect(&damage[i], &damage[j], &damage[i]);
+                    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
+                    grown = true;
+                }
+            for (std::size_t k = 0; k < now.size(); ++k) {
+                if (!whole[k] || !SDL_HasIntersection(&damage[i], &extents[k])) continue;
+                SDL_Rect both;
+                SDL_UnionRect(&damage[i], &extents[k], &both);
+                if (!SDL_RectEquals(&both, &damage[i])) damage[i] = both, grown = true;
+            }
+        }
+    }
+    double area = 0;
+    for (const auto& r : damage) area += static_cast<double>(r.w) * r.h;
+    if (area > most_of_the_screen * virtual_width * virtual_height) return false;
+    for (const auto& r : damage) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (SDL_HasIntersection(&r, &extents[i])) render_item(now[i]);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+}
+
+}  // namespace pikuro::sdl
