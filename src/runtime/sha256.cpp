@@ -45,12 +45,21 @@ void sha256::block(const unsigned char* p) {
 
 void sha256::add(std::string_view bytes) {
     length_ += bytes.size();
-    for (char ch : bytes) {
-        buffer_[buffered_++] = static_cast<unsigned char>(ch);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = bytes.size();
+    // Top up a partly filled block first, then whole blocks straight from the input.
+    while (n > 0 && (buffered_ > 0 || n < 64)) {
+        buffer_[buffered_++] = *p++;
+        --n;
         if (buffered_ == 64) {
             block(buffer_.data());
             buffered_ = 0;
         }
+    }
+    for (; n >= 64; n -= 64, p += 64) block(p);
+    while (n > 0) {
+        buffer_[buffered_++] = *p++;
+        --n;
     }
 }
 

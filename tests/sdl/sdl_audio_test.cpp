@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -172,6 +173,23 @@ TEST(SdlAudio, TheMusicIsStreamedNotDecodedWhole) {
     EXPECT_FALSE(a.is_paused("snd_musica"));
     a.stop("snd_musica");
     EXPECT_FALSE(a.is_playing("snd_musica"));
+}
+
+TEST(SdlAudio, AFadeEndsWithItsSoundAndNeverMovesTheNextOneOnItsChannel) {
+    mixer_on_dummy m;
+    const std::string blip = wav_folder::wav(80);  // 10 ms
+    std::ofstream(m.folder.path / "blip.wav", std::ios::binary) << blip;
+    const auto assets =
+        manifest::parse("sound blip blip.wav " + wav_folder::checked(blip) + "sound q0 q0.wav " +
+                        wav_folder::checked(wav_folder::wav(16000)) + "end 2\n");
+    sdl_audio a(assets);
+    a.play("blip", false, 1);
+    a.fade_gain("blip", 0, 10000);
+    for (int i = 0; i < 100 && a.is_playing("blip"); ++i) SDL_Delay(10);
+    ASSERT_FALSE(a.is_playing("blip"));
+    a.play("q0", false, 0.9);  // on the channel the blip had
+    a.update(5000);
+    EXPECT_DOUBLE_EQ(a.gain("q0"), 0.9);
 }
 
 TEST(SdlAudio, WithoutADeviceTheGamePlaysOnSilentAndSaysSoOnce) {

@@ -164,6 +164,7 @@ void sdl_audio::play(const std::string& sound, bool loop, double gain) {
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
     const int ch = take_channel();
+    fades_.erase(ch);    // a fade of a sound that ended by itself stays with its channel
     set_gain(ch, gain);  // before it starts, so that nothing sounds at the last sound's gain
     if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return;
     channels_[static_cast<std::size_t>(ch)] = voice{sound, gain, false, ++order_, 0};
