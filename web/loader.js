@@ -6,7 +6,8 @@
 (function () {
   const SAVE_FOLDER = '/libsdl/pikuro/pikuro';   // where SDL_GetPrefPath points in the browser
   const ASSET_FOLDER = '/assets';
-  const PARALLEL_FETCHES = 4;
+  // Few at a time, so that on a slow connection each file arrives soon, in the order needed.
+  const PARALLEL_FETCHES = 2;
   const spanish = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
     .toLowerCase().split('-')[0] === 'es';
   const texts = {
@@ -27,6 +28,7 @@
     startedAt: 0,            // performance.now() of the cover's tap
     assetsFetched: 0,
     assetsFetchedLate: 0,    // fetched synchronously because the game asked first
+    readOnTheSpot: [],       // which ones
     saves: 0,                // completed writes of the save folder to IndexedDB
   };
   window.pikuro = state;
@@ -51,12 +53,15 @@
   const fetched = new Map();      // relative path -> Promise<Uint8Array>
   function url(entry) { return 'assets/' + entry.path + '?v=' + entry.hash; }
 
+  const inFlight = new Map();     // relative path -> AbortController of its fetch
   function fetchAsset(entry) {
     if (!fetched.has(entry.path)) {
-      fetched.set(entry.path, fetch(url(entry)).then((r) => {
+      const stop = new AbortController();
+      inFlight.set(entry.path, stop);
+      fetched.set(entry.path, fetch(url(entry), { signal: stop.signal }).then((r) => {
         if (!r.ok) throw new Error(entry.path + ': ' + r.status);
         return r.arrayBuffer();
-      }).then((b) => new Uint8Array(b)));
+      }).then((b) => new Uint8Array(b)).finally(() => inFlight.delete(entry.path)));
     }
     return fetched.get(entry.path);
   }
@@ -121,7 +126,9 @@
           writeAsset(e.path, await fetchAsset(e));
           state.assetsFetched++;
         } catch (err) {
-          fetched.delete(e.path);   // asked for again on first use
+          fetched.delete(e.path);
+          // Stopped for a read on the spot: fetched again later, unless that read was of it.
+          if (err && err.name === 'AbortError' && !nodes.get(e.path).pikuroLoaded) queue.push(e);
         }
       }
     }
@@ -133,6 +140,9 @@
   // needs them and cannot wait for a promise.
   function readNow(path) {
     const e = byPath.get(path);
+    // The fetches under way would only share a slow connection with this read, which the game
+    // waits for: they stop, and start again afterwards.
+    for (const stop of inFlight.values()) stop.abort();
     const xhr = new XMLHttpRequest();
     xhr.open('GET', url(e), false);
     xhr.overrideMimeType('text/plain; charset=x-user-defined');
@@ -143,6 +153,7 @@
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
     writeAsset(path, bytes);
     state.assetsFetchedLate++;
+    state.readOnTheSpot.push(path);
   }
 
   // ---------------------------------------------------------------- saves

@@ -48,6 +48,20 @@ def is_question_file(path: str) -> bool:
     return name.startswith("opc") or (path.startswith("sounds/") and name not in interface_sounds)
 
 
+def order(path: str) -> int:
+    """When a file is fetched: the splash's, then the menu's music and pictures (the menu comes
+    3 s after the tap), the body font and the other screens' sounds, then the questions'."""
+    if path in BOOT:
+        return 0
+    if path == "sounds/snd_musica.ogg":
+        return 1
+    if is_question_file(path):
+        return 5
+    if path.startswith("images/"):
+        return 2
+    return 3 if path.startswith("fonts/") else 4
+
+
 def copy(src: pathlib.Path, dst: pathlib.Path) -> bytes:
     data = src.read_bytes()
     dst.parent.mkdir(parents=True, exist_ok=True)
@@ -73,7 +87,7 @@ def main() -> None:
         version.update(icon.name.encode() + copy(icon, site / ICON_FOLDER / icon.name))
 
     names = manifest_files(args.assets / "manifest.txt")
-    names.sort(key=lambda n: (n not in BOOT, is_question_file(n)))   # stable: manifest order within
+    names.sort(key=order)   # stable: manifest order within each group
     if site.joinpath("assets").exists():
         shutil.rmtree(site / "assets")
     files = []

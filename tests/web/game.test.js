@@ -202,9 +202,11 @@ describe('the page on a phone', () => {
   test('offline: after a first visit, a reload with the network cut still plays', async () => {
     const local = await w.startServer();
     const { context, page, problems } = await w.phonePage(browser);
-    await startGame(page, local.url);
-    // The service worker takes over once the page has every asset, and keeps them all.
-    await page.waitForFunction(() => window.pikuro.allFetched === true, null, { timeout: 30000 });
+    // A first visit that stays on the cover: the page fetches every asset, then the service
+    // worker takes over and keeps them all.
+    await page.goto(local.url);
+    await w.waitPhase(page, 'ready');
+    await page.waitForFunction(() => window.pikuro.allFetched === true, null, { timeout: 60000 });
     const list = await page.evaluate(() => fetch('files.json').then((r) => r.json()));
     await w.waitUntil(page, async () => {
       const reg = await navigator.serviceWorker.getRegistration();

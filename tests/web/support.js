@@ -65,7 +65,11 @@ async function phonePage(browser, options = {}) {
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error') problems.push('console: ' + m.text()); });
   page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' ' + r.failure().errorText));
+  // A fetch the page stops itself (to give a slow connection to a file the game waits for)
+  // is no failure.
+  page.on('requestfailed', (r) => {
+    if (r.failure().errorText !== 'net::ERR_ABORTED') problems.push('request failed: ' + r.url() + ' ' + r.failure().errorText);
+  });
   return { context, page, problems };
 }
 
