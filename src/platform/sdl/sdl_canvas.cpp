@@ -166,13 +166,17 @@ const texture_store::entry* sdl_canvas::picture(const std::string& name) {
     if (const auto* info = assets_.sprite(name)) {
         if (SDL_RWops* rw = open_asset(info->file)) {
             if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
-                // One pixel layout for every picture: the one blits are fastest in.
-                if (SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                // One pixel layout for every picture: the one blits are fastest in. Each
+                // copy goes as soon as the next is made (a background is 8 MB a copy).
+                SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                                     ? loaded
+                                     : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (s != loaded) SDL_FreeSurface(loaded);
+                if (s) {
                     solid = opaque(s);
                     tex = SDL_CreateTextureFromSurface(renderer_, s);
                     SDL_FreeSurface(s);
                 }
-                SDL_FreeSurface(loaded);
             }
         }
     }
@@ -281,6 +285,24 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colors, alpha);
 }
 
+void sdl_canvas::render_rect(const rect_cmd& r) {
+    const double alpha = std::clamp(r.alpha, 0.0, 1.0);
+    if (to_.baking) {
+        quad(nullptr, SDL_FRect{0, 0, 1, 1}, std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::abs(r.x2 - r.x1),
+             std::abs(r.y2 - r.y1), 0, 0, 0, flat(r.c), alpha);
+        return;
+    }
+    // A plain fill: far cheaper than two triangles on the software renderer (the splash's
+    // black cover is the whole screen).
+    const SDL_Color col = to_sdl(r.c, alpha);
+    const SDL_FRect area{static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
+                         static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
     const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
     const double y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
@@ -316,9 +338,7 @@ void sdl_canvas::render(const draw_cmd& cmd) {
             } else if constexpr (std::is_same_v<T, text_cmd>) {
                 render_text(c);
             } else if constexpr (std::is_same_v<T, rect_cmd>) {
-                quad(nullptr, SDL_FRect{0, 0, 1, 1}, std::min(c.x1, c.x2), std::min(c.y1, c.y2),
-                     std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1), 0, 0, 0, flat(c.c),
-                     std::clamp(c.alpha, 0.0, 1.0));
+                render_rect(c);
             } else if constexpr (std::is_same_v<T, round_rect_cmd>) {
                 render_round_rect(c);
             } else if constexpr (std::is_same_v<T, line_cmd>) {

@@ -32,7 +32,7 @@ double output_density(SDL_Renderer* renderer);
 
 class sdl_canvas : public canvas {
 public:
-    static constexpr std::size_t default_budget = 24u << 20;
+    static constexpr std::size_t default_budget = 16u << 20;
 
     // `density`: output pixels per virtual pixel (texts are rasterised at it).
     sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
@@ -103,6 +103,7 @@ private:
     void render_sprite(const sprite_cmd& s);
     void render_text(const text_cmd& t);
     void render_group(const group& g);
+    void render_rect(const rect_cmd& r);
     void render_round_rect(const round_rect_cmd& r);
     // Index of the first draw from which the picture is drawn: the last draw that covers
     // the whole screen opaquely (0 if none); `covered` tells whether one does.
