@@ -2,7 +2,7 @@
 #include <string>
 #include <variant>
 
-#include "runtime/color.hpp"
+#include "runtime/colour.hpp"
 
 namespace pikuro {
 
@@ -14,7 +14,7 @@ struct sprite_cmd {
     std::string name;
     int frame = 0;
     double x = 0, y = 0, xscale = 1, yscale = 1, rotation = 0;
-    corners colors = flat(white);
+    corners colours = flat(white);
     double alpha = 1;
     bool operator==(const sprite_cmd&) const = default;
 };
@@ -26,28 +26,28 @@ struct text_cmd {
     halign h = halign::center;
     valign v = valign::middle;
     double xscale = 1, yscale = 1, angle = 0;
-    corners colors = flat(white);
+    corners colours = flat(white);
     double alpha = 1;
     bool operator==(const text_cmd&) const = default;
 };
 
 struct rect_cmd {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    color c;
+    colour c;
     double alpha = 1;
     bool operator==(const rect_cmd&) const = default;
 };
 
 struct round_rect_cmd {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, rx = 0, ry = 0;
-    color c;
+    colour c;
     double alpha = 1;
     bool operator==(const round_rect_cmd&) const = default;
 };
 
 struct line_cmd {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;
-    color c;
+    colour c;
     double alpha = 1;
     bool operator==(const line_cmd&) const = default;
 };

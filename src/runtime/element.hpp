@@ -5,7 +5,7 @@
 
 #include "platform/input.hpp"
 #include "platform/service_event.hpp"
-#include "runtime/color.hpp"
+#include "runtime/colour.hpp"
 
 namespace pikuro {
 
@@ -65,7 +65,7 @@ public:
     std::string sprite;               // asset name of its own picture; empty for none
     int frame = 0;
     double xscale = 1, yscale = 1, rotation = 0;
-    color blend = white;
+    colour blend = white;
     double alpha = 1;
     // Survives a change of screen (the ads manager; a running fade).
     bool persistent = false;

@@ -7,7 +7,7 @@ void painter::sprite(const std::string& name, int frame, double x, double y) {
 }
 
 void painter::sprite(const std::string& name, int frame, double x, double y, double xscale,
-                     double yscale, double rotation, color blend, double alpha) {
+                     double yscale, double rotation, colour blend, double alpha) {
     sprite(name, frame, x, y, xscale, yscale, rotation, flat(blend), alpha);
 }
 
@@ -33,16 +33,16 @@ void painter::text(double x, double y, const std::string& s, double xscale, doub
     canvas_.draw(text_cmd{font_, s, x, y, h_, v_, xscale, yscale, angle, colours, alpha});
 }
 
-void painter::rect(double x1, double y1, double x2, double y2, color c, double alpha) {
+void painter::rect(double x1, double y1, double x2, double y2, colour c, double alpha) {
     canvas_.draw(rect_cmd{x1, y1, x2, y2, c, alpha});
 }
 
 void painter::round_rect(double x1, double y1, double x2, double y2, double rx, double ry,
-                         color c, double alpha) {
+                         colour c, double alpha) {
     canvas_.draw(round_rect_cmd{x1, y1, x2, y2, rx, ry, c, alpha});
 }
 
-void painter::line(double x1, double y1, double x2, double y2, double width, color c,
+void painter::line(double x1, double y1, double x2, double y2, double width, colour c,
                    double alpha) {
     canvas_.draw(line_cmd{x1, y1, x2, y2, width, c, alpha});
 }

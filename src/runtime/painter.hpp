@@ -12,8 +12,8 @@ class painter {
 public:
     painter(canvas& c, const manifest& m) : canvas_(c), assets_(m) {}
 
-    void set_colour(color c) { colour_ = c; }
-    color colour() const { return colour_; }
+    void set_colour(colour c) { colour_ = c; }
+    colour current_colour() const { return colour_; }
     void set_font(const std::string& font) { font_ = font; }
     const std::string& font() const { return font_; }
     void set_align(halign h, valign v) { h_ = h, v_ = v; }
@@ -23,7 +23,7 @@ public:
     // A sprite at scale 1, unrotated, untinted, opaque.
     void sprite(const std::string& name, int frame, double x, double y);
     void sprite(const std::string& name, int frame, double x, double y, double xscale,
-                double yscale, double rotation, color blend, double alpha);
+                double yscale, double rotation, colour blend, double alpha);
     void sprite(const std::string& name, int frame, double x, double y, double xscale,
                 double yscale, double rotation, const corners& colours, double alpha);
     // A sprite placed by its top-left corner instead of its centre.
@@ -37,10 +37,10 @@ public:
     void text(double x, double y, const std::string& s, double xscale, double yscale,
               double angle, const corners& colours, double alpha);
 
-    void rect(double x1, double y1, double x2, double y2, color c, double alpha);
-    void round_rect(double x1, double y1, double x2, double y2, double rx, double ry, color c,
+    void rect(double x1, double y1, double x2, double y2, colour c, double alpha);
+    void round_rect(double x1, double y1, double x2, double y2, double rx, double ry, colour c,
                     double alpha);
-    void line(double x1, double y1, double x2, double y2, double width, color c, double alpha);
+    void line(double x1, double y1, double x2, double y2, double width, colour c, double alpha);
 
     // The size of one frame of a sprite in virtual pixels; 0 x 0 when it is not in the manifest.
     double sprite_width(const std::string& name) const;
@@ -51,7 +51,7 @@ public:
 private:
     canvas& canvas_;
     const manifest& assets_;
-    color colour_ = white;
+    colour colour_ = white;
     std::string font_;
     halign h_ = halign::left;
     valign v_ = valign::top;

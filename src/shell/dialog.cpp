@@ -4,7 +4,7 @@ namespace pikuro {
 
 void draw_dialog_plate(painter& p, const dialog_plate& plate) {
     p.round_rect(28, plate.top, 570, plate.bottom, 50, 50, black, plate.alpha);
-    const color grey = color::hex(0x808080);
+    const colour grey = colour::hex(0x808080);
     p.line(30, plate.band, 570, plate.band, 1, grey, 1);
     p.line(300, plate.band, 300, plate.bottom, 1, grey, 1);
 }

@@ -31,10 +31,10 @@ void as_one_picture(painter& p, F&& draw) {
 }  // namespace
 
 void draw_text_outline(painter& p, double x, double y, const std::string& text, double radius,
-                       color outline, int copies, double xscale, double yscale, double angle) {
+                       colour outline, int copies, double xscale, double yscale, double angle) {
     std::string s = text;
     std::replace(s.begin(), s.end(), '#', '\n');
-    const color before = p.colour();
+    const colour before = p.current_colour();
     p.set_colour(outline);
     for (int k = 0; k < copies; ++k) {
         const double a = (45.0 + k * 360.0 / copies) * std::numbers::pi / 180.0;

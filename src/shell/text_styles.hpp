@@ -7,12 +7,12 @@ namespace pikuro {
 
 // A colour set: face gradient (top, bottom) and outline colour.
 struct colour_set {
-    color top, bottom, outline;
+    colour top, bottom, outline;
 };
 
-inline constexpr colour_set blue_set{color::hex(0x00FFFF), color::hex(0x0000FF), color::hex(0x02128C)};
-inline constexpr colour_set pink_set{color::hex(0xFFA0FF), color::hex(0x800080), color::hex(0x690269)};
-inline constexpr colour_set green_set{color::hex(0x00EB48), color::hex(0x208028), color::hex(0x208028)};
+inline constexpr colour_set blue_set{colour::hex(0x00FFFF), colour::hex(0x0000FF), colour::hex(0x02128C)};
+inline constexpr colour_set pink_set{colour::hex(0xFFA0FF), colour::hex(0x800080), colour::hex(0x690269)};
+inline constexpr colour_set green_set{colour::hex(0x00EB48), colour::hex(0x208028), colour::hex(0x208028)};
 
 inline const std::string fnt_titulos = "fnt_titulos";
 inline const std::string fnt_letras = "fnt_letras";
@@ -21,7 +21,7 @@ inline const std::string fnt_letras = "fnt_letras";
 // starting at 45 degrees, then the text once at (x, y) in the colour current before the
 // call, which is current again afterwards. '#' breaks lines.
 void draw_text_outline(painter& p, double x, double y, const std::string& text, double radius,
-                       color outline, int copies, double xscale, double yscale, double angle);
+                       colour outline, int copies, double xscale, double yscale, double angle);
 
 // Titles and menu buttons: two outline passes and a gradient face, in fnt_titulos, centred.
 // `d` is the offset of the second pass (4, or 3 for the level and Exit buttons).

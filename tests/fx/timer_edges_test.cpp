@@ -221,7 +221,7 @@ TEST(HeartTimers, AHeartSpinsTenDegreesAFrameAndIsDrawnInItsColour) {
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->name, "spr_corazon");
     EXPECT_EQ(drawn->rotation, 70);
-    EXPECT_EQ(drawn->colors, flat(h.blend));
+    EXPECT_EQ(drawn->colours, flat(h.blend));
 }
 
 // round(U(1, n)) picks the two end rows half as often as each inner row, so every table entry
@@ -240,7 +240,7 @@ void expect_table_by_frequency(const std::map<T, int>& seen, const std::vector<T
 }
 
 struct colour_key {
-    color c;
+    colour c;
     bool operator<(const colour_key& o) const {
         return std::tie(c.r, c.g, c.b) < std::tie(o.c.r, o.c.g, o.c.b);
     }
@@ -263,7 +263,7 @@ TEST(DecorationTables, EachEntryComesAsOftenAsItsRow) {
     }
     auto hexes = [](std::initializer_list<std::uint32_t> v) {
         std::vector<colour_key> out;
-        for (auto x : v) out.push_back({color::hex(x)});
+        for (auto x : v) out.push_back({colour::hex(x)});
         return out;
     };
     expect_table_by_frequency(heart_scales, {0.25, 0.15, 0.35, 0.45}, draws);

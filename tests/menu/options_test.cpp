@@ -69,8 +69,8 @@ int count_text(const test_game& g, const std::string& s) {
     return n;
 }
 
-constexpr colour_set reset_colours{color::hex(0x00FF44), color::hex(0x208028),
-                                   color::hex(0x208028)};
+constexpr colour_set reset_colours{colour::hex(0x00FF44), colour::hex(0x208028),
+                                   colour::hex(0x208028)};
 
 struct entry_case {
     const char* es;
@@ -125,7 +125,7 @@ TEST(OptionsOverlay, OnTheMenuShowsFourOutlinedEntriesOverTheSecondBackground) {
             EXPECT_EQ(f->y, e.y_menu + 1);
             EXPECT_EQ(f->xscale, 0.9);
             EXPECT_EQ(f->yscale, 0.9);
-            EXPECT_EQ(f->colors, vertical(e.colours.top, e.colours.bottom));
+            EXPECT_EQ(f->colours, vertical(e.colours.top, e.colours.bottom));
         }
     }
 }
@@ -147,7 +147,7 @@ TEST(OptionsOverlay, ElsewhereShowsFiveShadowedEntriesOverTheSameBackground) {
         EXPECT_EQ(f->x, 300 + offset);
         EXPECT_EQ(f->y, e.y_other + offset);
         EXPECT_EQ(f->xscale, 1.4);
-        EXPECT_EQ(f->colors, vertical(e.colours.top, e.colours.bottom));
+        EXPECT_EQ(f->colours, vertical(e.colours.top, e.colours.bottom));
     }
 }
 

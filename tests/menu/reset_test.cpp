@@ -114,7 +114,7 @@ TEST(ResetWindow, DrawsItsBoxLinesMessageAndButtons) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], (round_rect_cmd{28, 330, 570, 690, 50, 50, black, 0.4}));
         const auto lines = draws_of<line_cmd>(r.g);
-        const color grey = color::hex(0x808080);
+        const colour grey = colour::hex(0x808080);
         EXPECT_EQ(lines, (std::vector<line_cmd>{{30, 590, 570, 590, 1, grey, 1},
                                                 {300, 590, 300, 690, 1, grey, 1}}));
 
@@ -132,7 +132,7 @@ TEST(ResetWindow, DrawsItsBoxLinesMessageAndButtons) {
             EXPECT_EQ(face.x, t.x);
             EXPECT_EQ(face.y, t.y);
             EXPECT_EQ(face.xscale, t.scale);
-            EXPECT_EQ(face.colors, vertical(green_set.top, green_set.bottom));
+            EXPECT_EQ(face.colours, vertical(green_set.top, green_set.bottom));
         }
         // Yes and No over the box.
         EXPECT_LT(last_text_at(r.g, message), last_text_at(r.g, yes));

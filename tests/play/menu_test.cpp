@@ -68,7 +68,7 @@ TEST(MainMenu, DrawsTheGamesNameWholeOnTheFirstTitleLine) {
     auto faces = [&](const std::string& s) {
         int n = 0;
         for (const auto& t : g.texts())
-            if (t.text == s && t.font == "fnt_titulos" && t.colors[0] == blue_set.top) ++n;
+            if (t.text == s && t.font == "fnt_titulos" && t.colours[0] == blue_set.top) ++n;
         return n;
     };
     EXPECT_EQ(faces("Pikuro"), 1);
@@ -124,9 +124,9 @@ TEST(LevelButtons, LabelsInBothLanguagesWithTheirOwnColours) {
     const row rows[] = {{"es", {"Fácil", "Medio", "Difícil"}},
                         {"en", {"Easy", "Medium", "Hard"}},
                         {"fr", {"Easy", "Medium", "Hard"}}};
-    const color outline[3] = {color::hex(0x208028), color::hex(0x014987), color::hex(0x800080)};
-    const color top[3] = {color::hex(0x00EB48), color::hex(0x00FFFF), color::hex(0xFFA0FF)};
-    const color bottom[3] = {color::hex(0x208028), color::hex(0x0000FF), color::hex(0x800080)};
+    const colour outline[3] = {colour::hex(0x208028), colour::hex(0x014987), colour::hex(0x800080)};
+    const colour top[3] = {colour::hex(0x00EB48), colour::hex(0x00FFFF), colour::hex(0xFFA0FF)};
+    const colour bottom[3] = {colour::hex(0x208028), colour::hex(0x0000FF), colour::hex(0x800080)};
     for (const auto& r : rows) {
         play_game g;
         g.device.language_code = r.lang;
@@ -139,8 +139,8 @@ TEST(LevelButtons, LabelsInBothLanguagesWithTheirOwnColours) {
                 if (t.text != r.labels[i]) continue;
                 EXPECT_EQ(t.xscale, 0.8);
                 EXPECT_EQ(t.yscale, 0.7);
-                if (t.colors == flat(outline[i])) ++copies;
-                if (t.colors == vertical(top[i], bottom[i]) && t.x == 301 && t.y == y - 3) ++faces;
+                if (t.colours == flat(outline[i])) ++copies;
+                if (t.colours == vertical(top[i], bottom[i]) && t.x == 301 && t.y == y - 3) ++faces;
             }
             EXPECT_EQ(copies, 36);
             EXPECT_EQ(faces, 1);

@@ -65,11 +65,11 @@ TEST(QuestionGrid, ShowsLocksMarksAndTheFrontierOnBothPages) {
 TEST(QuestionGrid, DrawsEachKindOfSquare) {
     play_game g;
     open_grid(g, 1, 3, list_with_right({1}));
-    const auto c1 = color::hex(0x00EB48);
+    const auto c1 = colour::hex(0x00EB48);
     // Square 1: right, tick in green; square 2: wrong, cross in red; 3: frontier; 4: locked.
     auto drawn = [&](const std::string& name, double x, double y, corners c) {
         for (const auto& s : g.sprites(name))
-            if (std::abs(s.x - x) < 1e-9 && std::abs(s.y - y) < 1e-9 && s.colors == c) return true;
+            if (std::abs(s.x - x) < 1e-9 && std::abs(s.y - y) < 1e-9 && s.colours == c) return true;
         return false;
     };
     const auto [x1, y1] = square_at(1);
@@ -77,21 +77,21 @@ TEST(QuestionGrid, DrawsEachKindOfSquare) {
     const auto [x3, y3] = square_at(3);
     const auto [x4, y4] = square_at(4);
     EXPECT_TRUE(drawn("spr_correcto", x1 + 35, y1 + 35, flat(c1)));
-    EXPECT_TRUE(drawn("spr_incorrecto", x2 + 35, y2 + 35, flat(color::hex(0xFF0000))));
-    EXPECT_TRUE(drawn("spr_cuadrado_nivel", x1, y1, vertical(c1, color::hex(0x208028))));
+    EXPECT_TRUE(drawn("spr_incorrecto", x2 + 35, y2 + 35, flat(colour::hex(0xFF0000))));
+    EXPECT_TRUE(drawn("spr_cuadrado_nivel", x1, y1, vertical(c1, colour::hex(0x208028))));
     EXPECT_TRUE(drawn("spr_cuadrado_fondo", x3, y3, flat(c1)));
-    EXPECT_TRUE(drawn("spr_cuadrado_nivel", x4 + 1, y4 + 1, flat(color::hex(0xC0C0C0))));
-    EXPECT_FALSE(drawn("spr_cuadrado_nivel", x3 + 1, y3 + 1, flat(color::hex(0xC0C0C0))));
+    EXPECT_TRUE(drawn("spr_cuadrado_nivel", x4 + 1, y4 + 1, flat(colour::hex(0xC0C0C0))));
+    EXPECT_FALSE(drawn("spr_cuadrado_nivel", x3 + 1, y3 + 1, flat(colour::hex(0xC0C0C0))));
 }
 
 TEST(QuestionGrid, UnlockedNumbersRunInTheLevelsColours) {
     struct row {
         int nivel;
-        color c1, c2;
+        colour c1, c2;
     };
-    const row rows[] = {{1, color::hex(0x00EB48), color::hex(0x208028)},
-                        {2, color::hex(0x00B3FF), color::hex(0x0000FF)},
-                        {3, color::hex(0xFFA0FF), color::hex(0x800080)}};
+    const row rows[] = {{1, colour::hex(0x00EB48), colour::hex(0x208028)},
+                        {2, colour::hex(0x00B3FF), colour::hex(0x0000FF)},
+                        {3, colour::hex(0xFFA0FF), colour::hex(0x800080)}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.nivel);
         play_game g;
@@ -99,10 +99,10 @@ TEST(QuestionGrid, UnlockedNumbersRunInTheLevelsColours) {
         const auto [x, y] = square_at(1);
         const auto texts = g.texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&, x = x, y = y](const text_cmd& t) {
-            return t.text == "1" && t.x == x && t.y == y + 5 && t.colors == vertical(r.c1, r.c2);
+            return t.text == "1" && t.x == x && t.y == y + 5 && t.colours == vertical(r.c1, r.c2);
         }));
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const text_cmd& t) {
-            return t.text == "3" && t.colors == flat(r.c1);
+            return t.text == "3" && t.colours == flat(r.c1);
         }));
     }
 }
@@ -177,7 +177,7 @@ TEST(QuestionGrid, ALockedSquareShowsANoticeThatWaitsTwentyFrames) {
     const auto& s = std::get<sprite_cmd>(*plate);
     EXPECT_EQ(std::tuple(s.x, s.y, s.xscale, s.yscale, s.alpha),
               std::tuple(300.0, 500.0, 1.0, 1.0, 0.9));
-    EXPECT_EQ(s.colors, flat(black));
+    EXPECT_EQ(s.colours, flat(black));
     EXPECT_EQ(assets().sprite("spr_aviso")->width, 580);  // from (10, 400) to (590, 600)
     EXPECT_EQ(assets().sprite("spr_aviso")->height, 200);
     EXPECT_TRUE(std::none_of(std::next(plate), draws.end(), [](const draw_cmd& c) {

@@ -197,7 +197,7 @@ TEST(QuestionScreen, ShowsThePromptAtTheTopAndABackButton) {
                 EXPECT_EQ(t.x, 300);
                 EXPECT_EQ(t.y, 110);
                 EXPECT_EQ(t.v, valign::top);
-                EXPECT_EQ(t.colors, flat(white));
+                EXPECT_EQ(t.colours, flat(white));
             }
         EXPECT_TRUE(found) << lang;
         g.tap(55, 60);

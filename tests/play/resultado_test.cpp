@@ -93,7 +93,7 @@ TEST(ResultScreen, AfterAWrongAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
             EXPECT_EQ(std::pair(at->x, at->y), std::pair(300.0, 672.0));
             EXPECT_EQ(at->font, "fnt_letras");
             EXPECT_EQ(at->xscale, 0.8);
-            EXPECT_EQ(at->colors, flat(white));
+            EXPECT_EQ(at->colours, flat(white));
         }
 }
 

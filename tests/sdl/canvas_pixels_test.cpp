@@ -203,20 +203,20 @@ TEST(CanvasPixels, TintsCornerColoursAndAlpha) {
     auto tinted = [](corners c, double alpha) {
         return sprite_cmd{"plain", 0, 300, 300, 1, 1, 0, c, alpha};
     };
-    o.draw({tinted(flat(color::hex(0xFF0000)), 1)});
+    o.draw({tinted(flat(colour::hex(0xFF0000)), 1)});
     EXPECT_EQ(o.at(300, 300), red);  // white picture times the blend colour
     o.draw({tinted(flat(white), 0.5)});
     const auto half = o.at(300, 300);
     EXPECT_NEAR(half.r, 128, 2);  // over the black screen
     EXPECT_EQ(half.r, half.g);
-    o.draw({tinted(vertical(color::hex(0xFF0000), color::hex(0x0000FF)), 1)});
+    o.draw({tinted(vertical(colour::hex(0xFF0000), colour::hex(0x0000FF)), 1)});
     const auto top = o.at(300, 252), bottom = o.at(300, 347);
     EXPECT_GT(top.r, 240);
     EXPECT_LT(top.b, 15);
     EXPECT_GT(bottom.b, 240);
     EXPECT_LT(bottom.r, 15);
-    o.draw({tinted(corners{color::hex(0xFF0000), color::hex(0x00FF00), color::hex(0x00FF00),
-                           color::hex(0xFF0000)},
+    o.draw({tinted(corners{colour::hex(0xFF0000), colour::hex(0x00FF00), colour::hex(0x00FF00),
+                           colour::hex(0xFF0000)},
                    1)});
     EXPECT_GT(o.at(252, 300).r, 240);  // top left and bottom left: red at the left
     EXPECT_GT(o.at(347, 300).g, 240);  // top right and bottom right: green at the right
@@ -224,9 +224,9 @@ TEST(CanvasPixels, TintsCornerColoursAndAlpha) {
 
 TEST(CanvasPixels, RectanglesAndRoundedRectanglesInTheirColour) {
     offscreen o;
-    o.draw({rect_cmd{100, 200, 200, 300, color::hex(0x00FF00), 1},
-            rect_cmd{400, 300, 300, 200, color::hex(0x0000FF), 1},  // corners either way round
-            rect_cmd{100, 600, 200, 700, color::hex(0xFF0000), 0.5},
+    o.draw({rect_cmd{100, 200, 200, 300, colour::hex(0x00FF00), 1},
+            rect_cmd{400, 300, 300, 200, colour::hex(0x0000FF), 1},  // corners either way round
+            rect_cmd{100, 600, 200, 700, colour::hex(0xFF0000), 0.5},
             round_rect_cmd{300, 600, 500, 800, 50, 50, white, 1}});
     EXPECT_EQ(o.at(150, 250), green);
     EXPECT_EQ(o.at(101, 201), green);
@@ -339,7 +339,7 @@ TEST(CanvasPixels, TextTurnsCounterClockwiseAboutItsAnchorAndTakesItsColour) {
     EXPECT_NEAR(up.cx(), 300, 6);
     EXPECT_LT(up.top, 500 - 40);
     o.draw({text_cmd{"fnt", "HIH", 300, 500, halign::center, valign::middle, 1, 1, 0,
-                     flat(color::hex(0x00FF00)), 1}});
+                     flat(colour::hex(0x00FF00)), 1}});
     const auto b = o.lit();  // nothing is brighter than mid-grey in pure green
     EXPECT_TRUE(b.empty());
     int greens = 0;

@@ -72,7 +72,7 @@ TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
     offscreen o;
     sdl_canvas canvas(o.renderer, o.assets, 1);
     canvas.begin_frame();
-    canvas.draw(rect_cmd{100, 200, 110, 210, color::hex(0xFF0000), 1});
+    canvas.draw(rect_cmd{100, 200, 110, 210, colour::hex(0xFF0000), 1});
     canvas.draw(sprite_cmd{"missing_picture", 0, 300, 300, 1, 1, 0, flat(white), 1});  // logged, skipped
     canvas.end_frame();
     SDL_LockSurface(o.surface);

@@ -23,7 +23,7 @@ struct pen_fixture {
 
 TEST(DrawTextOutline, EighteenCopiesAt20DegreeStepsThenTheCentreInTheFormerColour) {
     pen_fixture f;
-    const color before = color::hex(0x123456), outline = color::hex(0xABCDEF);
+    const colour before = colour::hex(0x123456), outline = colour::hex(0xABCDEF);
     f.pen.set_colour(before);
     draw_text_outline(f.pen, 100, 100, "Hola", 3, outline, 18, 1.5, 0.5, 0);
     const auto t = f.texts();
@@ -34,14 +34,14 @@ TEST(DrawTextOutline, EighteenCopiesAt20DegreeStepsThenTheCentreInTheFormerColou
         const double a = (45 + 20.0 * k) * std::numbers::pi / 180;
         EXPECT_NEAR(t[k].x, 100 + 3 * std::cos(a), 1e-9) << k;
         EXPECT_NEAR(t[k].y, 100 - 3 * std::sin(a), 1e-9) << k;
-        EXPECT_EQ(t[k].colors, flat(outline));
+        EXPECT_EQ(t[k].colours, flat(outline));
         EXPECT_EQ(t[k].xscale, 1.5);
         EXPECT_EQ(t[k].yscale, 0.5);
     }
     EXPECT_EQ(t[18].x, 100);
     EXPECT_EQ(t[18].y, 100);
-    EXPECT_EQ(t[18].colors, flat(before));
-    EXPECT_EQ(f.pen.colour(), before);
+    EXPECT_EQ(t[18].colours, flat(before));
+    EXPECT_EQ(f.pen.current_colour(), before);
 }
 
 TEST(DrawTextOutline, FourCopiesAreTheDiagonalsAndHashBreaksLines) {
@@ -69,16 +69,16 @@ TEST(TextStyles, OutlinedIs39DrawsEndingWithPassTwoAndTheFace) {
             EXPECT_EQ(x.h, halign::center);
             EXPECT_EQ(x.v, valign::middle);
         }
-        EXPECT_EQ(t[18].colors, flat(white));  // pass 1's centre copy
+        EXPECT_EQ(t[18].colours, flat(white));  // pass 1's centre copy
         EXPECT_EQ(t[18].x, 301);
-        EXPECT_EQ(t[37].colors, flat(white));  // pass 2's centre copy, last before the face
+        EXPECT_EQ(t[37].colours, flat(white));  // pass 2's centre copy, last before the face
         EXPECT_EQ(t[37].x, 300 + d);
         EXPECT_EQ(t[37].y, 70 + d);
         EXPECT_NEAR(t[19].x, 300 + d + 4 * std::cos(std::numbers::pi / 4), 1e-9);  // pass 2 radius 4
-        EXPECT_EQ(t[0].colors, flat(blue_set.outline));
+        EXPECT_EQ(t[0].colours, flat(blue_set.outline));
         EXPECT_EQ(t[38].x, 301);
         EXPECT_EQ(t[38].y, 71);
-        EXPECT_EQ(t[38].colors, vertical(blue_set.top, blue_set.bottom));
+        EXPECT_EQ(t[38].colours, vertical(blue_set.top, blue_set.bottom));
     }
 }
 
@@ -89,15 +89,15 @@ TEST(TextStyles, ShadowedAndPlain) {
     draw_plain(f.pen, 300, 110, "¿Qué animal es?", 1, valign::top);
     const auto t = f.texts();
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[0].colors, flat(black));
+    EXPECT_EQ(t[0].colours, flat(black));
     EXPECT_EQ(t[0].x, 304);
-    EXPECT_EQ(t[1].colors, flat(white));
+    EXPECT_EQ(t[1].colours, flat(white));
     EXPECT_EQ(t[1].y, 412);
-    EXPECT_EQ(t[2].colors, vertical(green_set.top, green_set.bottom));
+    EXPECT_EQ(t[2].colours, vertical(green_set.top, green_set.bottom));
     EXPECT_EQ(t[2].x, 301);
     EXPECT_EQ(t[2].font, fnt_letras);
     EXPECT_EQ(t[2].v, valign::middle);
-    EXPECT_EQ(t[3].colors, flat(white));
+    EXPECT_EQ(t[3].colours, flat(white));
     EXPECT_EQ(t[3].v, valign::top);
     EXPECT_EQ(t[3].h, halign::center);
     // The shared alignment is what it was.

@@ -31,7 +31,7 @@ def allowed(src, dst):
     if s == "roots":
         return True
     if s == "interfaces":
-        return d == "interfaces" or dst == "runtime/color.hpp"
+        return d == "interfaces" or dst == "runtime/colour.hpp"
     if s == "runtime":
         return d in ("runtime", "interfaces")
     if s == "implementations":

@@ -11,7 +11,7 @@
 namespace pikuro::sdl {
 namespace {
 
-SDL_Color to_sdl(color c, double alpha) {
+SDL_Color to_sdl(colour c, double alpha) {
     auto byte = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
@@ -282,7 +282,7 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
     const double alpha = std::clamp(s.alpha, 0.0, 1.0);
     SDL_SetTextureBlendMode(pic->texture, pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colors, alpha);
+    quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colours, alpha);
 }
 
 void sdl_canvas::render_rect(const rect_cmd& r) {

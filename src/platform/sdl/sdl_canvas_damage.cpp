@@ -22,7 +22,7 @@ void append(std::string& k, const std::string& s) {
     append(k, static_cast<double>(s.size()));
     k += s;
 }
-void append(std::string& k, const color& c) { append(k, &c, sizeof c); }
+void append(std::string& k, const colour& c) { append(k, &c, sizeof c); }
 
 std::string key_of(const draw_cmd& cmd) {
     std::string k(1, static_cast<char>(cmd.index()));
@@ -34,12 +34,12 @@ std::string key_of(const draw_cmd& cmd) {
             } else if constexpr (std::is_same_v<T, sprite_cmd>) {
                 append(k, c.name), append(k, c.frame), append(k, c.x), append(k, c.y), append(k, c.xscale);
                 append(k, c.yscale), append(k, c.rotation), append(k, c.alpha);
-                for (const auto& col : c.colors) append(k, col);
+                for (const auto& col : c.colours) append(k, col);
             } else if constexpr (std::is_same_v<T, text_cmd>) {
                 append(k, c.font), append(k, c.text), append(k, c.x), append(k, c.y), append(k, c.xscale);
                 append(k, c.yscale), append(k, c.angle), append(k, c.alpha);
                 append(k, static_cast<double>(static_cast<int>(c.h) * 3 + static_cast<int>(c.v)));
-                for (const auto& col : c.colors) append(k, col);
+                for (const auto& col : c.colours) append(k, col);
             } else if constexpr (std::is_same_v<T, rect_cmd>) {
                 append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.c), append(k, c.alpha);
             } else if constexpr (std::is_same_v<T, round_rect_cmd>) {

@@ -12,7 +12,7 @@
 namespace pikuro::sdl {
 namespace {
 
-color lerp(color a, color b, double t) {
+colour lerp(colour a, colour b, double t) {
     return {static_cast<float>(a.r + (b.r - a.r) * t), static_cast<float>(a.g + (b.g - a.g) * t),
             static_cast<float>(a.b + (b.b - a.b) * t)};
 }
@@ -42,7 +42,7 @@ public:
     void add(const text_cmd& t) {
         add(t.font), add(t.text), add(t.x), add(t.y), add(t.xscale), add(t.yscale), add(t.angle), add(t.alpha);
         add(static_cast<double>(static_cast<int>(t.h) * 3 + static_cast<int>(t.v)));
-        for (const auto& c : t.colors) add(c.r), add(c.g), add(c.b);
+        for (const auto& c : t.colours) add(c.r), add(c.g), add(c.b);
     }
     const std::string& key() const { return key_; }
 
@@ -95,7 +95,7 @@ std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
     double top = t.y;
     if (t.v == valign::middle) top -= block / 2;
     if (t.v == valign::bottom) top -= block;
-    const auto& c = t.colors;
+    const auto& c = t.colours;
     std::vector<placed_line> placed;
     double y = top;
     for (const auto* l : lines) {

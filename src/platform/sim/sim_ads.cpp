@@ -5,21 +5,21 @@
 namespace pikuro::sim {
 namespace {
 
-constexpr color banner_colour = color::hex(0xFFD35C);
-constexpr color banner_ink = color::hex(0x3A2E6E);
-constexpr color badge_colour = color::hex(0x3A2E6E);
-constexpr color panel_colour = color::hex(0x2F6F8F);
-constexpr color card_colour = color::hex(0xFFF6E0);
-constexpr color close_colour = color::hex(0xE4572E);
+constexpr colour banner_colour = colour::hex(0xFFD35C);
+constexpr colour banner_ink = colour::hex(0x3A2E6E);
+constexpr colour badge_colour = colour::hex(0x3A2E6E);
+constexpr colour panel_colour = colour::hex(0x2F6F8F);
+constexpr colour card_colour = colour::hex(0xFFF6E0);
+constexpr colour close_colour = colour::hex(0xE4572E);
 
-text_cmd label(std::string text, double x, double y, double scale, color c,
+text_cmd label(std::string text, double x, double y, double scale, colour c,
                const char* font = "fnt_letras") {
     text_cmd t;
     t.font = font;
     t.text = std::move(text);
     t.x = x, t.y = y;
     t.xscale = t.yscale = scale;
-    t.colors = flat(c);
+    t.colours = flat(c);
     return t;
 }
 

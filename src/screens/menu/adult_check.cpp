@@ -11,11 +11,11 @@ namespace {
 constexpr double heading_y = 222, instruction_y = 280, words_y = 356, entry_y = 466;
 constexpr double slot_x[adult_check::digits] = {220, 300, 380};
 constexpr double key_scale = 0.55;
-constexpr color key_top = color::hex(0x00B3FF), key_bottom = color::hex(0x0000FF);
-constexpr color resting_grey = color::hex(0xC0C0C0);
+constexpr colour key_top = colour::hex(0x00B3FF), key_bottom = colour::hex(0x0000FF);
+constexpr colour resting_grey = colour::hex(0xC0C0C0);
 constexpr colour_set key_label{white, white, black};
 // The number stands out in light yellow on the dark plate, both of its lines alike.
-constexpr colour_set words_colours{color::hex(0xFFF59D), color::hex(0xFFE066), black};
+constexpr colour_set words_colours{colour::hex(0xFFF59D), colour::hex(0xFFE066), black};
 
 int key_index(int digit) { return digit == 0 ? 9 : digit - 1; }
 

@@ -15,7 +15,7 @@ const std::string spr_fondo_menu = "spr_fondo_menu";
 const std::string spr_fondo_menu_2 = "spr_fondo_menu_2";
 
 // The Reset entry's colours: the green set with a lighter top.
-constexpr colour_set reset_set{color::hex(0x00FF44), green_set.bottom, green_set.outline};
+constexpr colour_set reset_set{colour::hex(0x00FF44), green_set.bottom, green_set.outline};
 
 // The entries' places: all at x = 300; y on the menu and on the other screens.
 constexpr double entry_x = 300;

@@ -82,7 +82,7 @@ void link_app::on_draw(painter& p) {
     // A thin square frame at a fixed size around the pulsing tile: a card of another app,
     // unlike the game's own round, glossy buttons.
     const double h = frame_half, t = 4;
-    const color c = color::hex(0xFFE066);
+    const colour c = colour::hex(0xFFE066);
     p.rect(x - h, y - h, x + h, y - h + t, c, 1);
     p.rect(x - h, y + h - t, x + h, y + h, c, 1);
     p.rect(x - h, y - h, x - h + t, y + h, c, 1);

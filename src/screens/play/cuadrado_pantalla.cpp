@@ -29,11 +29,11 @@ void number(painter& p, double x, double y, const std::string& text, const corne
 level_colours colours_of_level(int nivel) {
     switch (nivel) {
         case 2:
-            return {color::hex(0x00B3FF), color::hex(0x0000FF)};
+            return {colour::hex(0x00B3FF), colour::hex(0x0000FF)};
         case 3:
-            return {color::hex(0xFFA0FF), color::hex(0x800080)};
+            return {colour::hex(0xFFA0FF), colour::hex(0x800080)};
         default:
-            return {color::hex(0x00EB48), color::hex(0x208028)};
+            return {colour::hex(0x00EB48), colour::hex(0x208028)};
     }
 }
 

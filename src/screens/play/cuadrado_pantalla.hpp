@@ -1,18 +1,18 @@
 #pragma once
-#include "runtime/color.hpp"
+#include "runtime/colour.hpp"
 #include "shell/game_element.hpp"
 
 namespace pikuro {
 
 // The first and second colour of a level's unlocked squares.
 struct level_colours {
-    color c1, c2;
+    colour c1, c2;
 };
 level_colours colours_of_level(int nivel);
 
-inline constexpr color locked_grey = color::hex(0xC0C0C0);
-inline constexpr color mark_green = color::hex(0x00EB48);
-inline constexpr color mark_red = color::hex(0xFF0000);
+inline constexpr colour locked_grey = colour::hex(0xC0C0C0);
+inline constexpr colour mark_green = colour::hex(0x00EB48);
+inline constexpr colour mark_red = colour::hex(0xFF0000);
 
 // One question of the grid. A tap counts only while the finger stays within 10 pixels,
 // up or down, of where it touched the square.
