@@ -15,7 +15,7 @@
 #include <string>
 
 #include "monkey/monkey.hpp"
-#include "platform/file_storage.hpp"
+#include "platform/files/file_storage.hpp"
 
 int main(int argc, char** argv) {
     std::uint64_t seed = 1, frames = 100000;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_storage.hpp"
+#include "platform/files/file_storage.hpp"
 #include "platform/headless/fake_audio.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/headless/scripted_ads.hpp"

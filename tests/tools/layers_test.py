@@ -15,7 +15,7 @@ def layer(path):
     parts = path.split("/")
     if parts[0] == "platform":
         if len(parts) == 2:
-            return "implementations" if parts[1].startswith("file_storage.") else "interfaces"
+            return "interfaces"
         return {"desktop": "roots", "web": "roots"}.get(parts[1], "implementations")
     if parts[0] == "runtime":
         return "runtime"

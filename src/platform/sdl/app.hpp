@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/file_storage.hpp"
+#include "platform/files/file_storage.hpp"
 #include "platform/phone_services.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio.hpp"

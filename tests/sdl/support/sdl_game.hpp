@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/file_storage.hpp"
+#include "platform/files/file_storage.hpp"
 #include "platform/headless/scripted_device.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio.hpp"

@@ -1,4 +1,4 @@
-#include "platform/file_storage.hpp"
+#include "platform/files/file_storage.hpp"
 
 #include <unistd.h>
 
