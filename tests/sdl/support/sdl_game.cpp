@@ -23,8 +23,13 @@ sdl_session::sdl_session(double scale) {
     TTF_Init();
     set_asset_root(PIKURO_ASSETS_DIR);
     assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
+    // PIKURO_SHOWN_WINDOW=1 maps the window, so that on a real display (SDL_VIDEODRIVER=x11)
+    // every present copies the picture to it, as a player's window does; an unmapped window's
+    // copy is dropped by the display server.
+    const char* shown = SDL_getenv("PIKURO_SHOWN_WINDOW");
+    const Uint32 flags = shown && shown[0] == '1' ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("pikuro", 0, 0, static_cast<int>(virtual_width * scale),
-                              static_cast<int>(virtual_height * scale), SDL_WINDOW_HIDDEN);
+                              static_cast<int>(virtual_height * scale), flags);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) throw std::runtime_error(SDL_GetError());
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(virtual_width), static_cast<int>(virtual_height));

@@ -19,8 +19,8 @@ namespace pikuro::sdl {
 
 // SDL with its image, font and mixer companions, and a window of the virtual screen's
 // size times `scale` drawn by SDL's software renderer on SDL's dummy video driver (unless
-// another driver is chosen): what a desktop player's machine does without a graphics card,
-// short of the copy to the display.
+// another driver is chosen, and then PIKURO_SHOWN_WINDOW=1 maps the window): what a desktop
+// player's machine does without a graphics card, short of the copy to the display.
 struct sdl_session {
     explicit sdl_session(double scale = 1);
     ~sdl_session();
