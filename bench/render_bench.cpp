@@ -52,8 +52,8 @@ const bool registered = [] {
                     scene::grid_pulse, scene::grid_still, scene::level_complete})
         for (bool redraw : {false, true})
             benchmark::RegisterBenchmark(
-                (std::string(redraw ? "redraw/" : "frame/") + pikuro::bench::name(s)).c_str(), screen_frame, s,
-                redraw)
+                (std::string(redraw ? "redraw/" : "frame/") + pikuro::bench::name(s)).c_str(),
+                screen_frame, s, redraw)
                 ->Unit(benchmark::kMillisecond);
     return true;
 }();

@@ -10,9 +10,9 @@ namespace {
 // Places the player taps, in virtual-screen coordinates.
 constexpr double options_x = 545, options_y = 60;
 constexpr double first_picture_x = 150, first_picture_y = 360;
-constexpr double next_x = 300, next_y = 900;           // result's and level complete's button
+constexpr double next_x = 300, next_y = 900;            // result's and level complete's button
 constexpr double next_page_x = 455, next_page_y = 905;  // grid page 1's arrow
-constexpr double square44_x = 230, square44_y = 905;   // the last square of grid page 2
+constexpr double square44_x = 230, square44_y = 905;    // the last square of grid page 2
 
 // Waits until `screen` has run long enough for its fade to be over and its input to count.
 void settle(sdl::sdl_game& g, const std::string& screen, int frame = 15) {
@@ -33,14 +33,22 @@ void choose_level(sdl::sdl_game& g, int level) {
 
 const char* name(scene s) {
     switch (s) {
-        case scene::splash: return "splash";
-        case scene::menu: return "menu";
-        case scene::options: return "options";
-        case scene::question: return "question";
-        case scene::result: return "result";
-        case scene::grid_pulse: return "grid_pulse";
-        case scene::grid_still: return "grid_still";
-        case scene::level_complete: return "level_complete";
+        case scene::splash:
+            return "splash";
+        case scene::menu:
+            return "menu";
+        case scene::options:
+            return "options";
+        case scene::question:
+            return "question";
+        case scene::result:
+            return "result";
+        case scene::grid_pulse:
+            return "grid_pulse";
+        case scene::grid_still:
+            return "grid_still";
+        case scene::level_complete:
+            return "level_complete";
     }
     return "?";
 }

@@ -8,8 +8,8 @@ struct game_state;
 
 // What a bank loader fills in on the element that calls it (the question screen).
 struct question_fields {
-    std::string pregunta;                   // the prompt, in the device's language
-    std::string resp1, resp2, resp3, resp4; // the four option pictures ("spr_opcN"), listed order
+    std::string pregunta;                    // the prompt, in the device's language
+    std::string resp1, resp2, resp3, resp4;  // the four option pictures ("spr_opcN"), listed order
 };
 
 // The six lookups. Each reads the current question `pantalla` from the game state; for a
@@ -33,7 +33,7 @@ struct question_entry {
     std::string prompt_es, prompt_en;
     std::array<int, 4> pictures{};  // picture numbers in listed order
     int correct = 0;                // the picture number that makes the sound
-    std::string sound;            // "snd_..."
+    std::string sound;              // "snd_..."
 };
 // Level 1 to 3, question 1 to 44; nullptr outside.
 const question_entry* find_question(int nivel, int pantalla);

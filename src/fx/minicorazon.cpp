@@ -9,8 +9,8 @@ namespace pikuro {
 namespace {
 constexpr std::array<double, 4> scales{0.25, 0.15, 0.35, 0.45};
 constexpr std::array<colour, 6> colours{colour::hex(0x0000FF), colour::hex(0xFF00FF),
-                                       colour::hex(0x00FFFF), colour::hex(0xFFFF00),
-                                       colour::hex(0xFF0000), colour::hex(0x008000)};
+                                        colour::hex(0x00FFFF), colour::hex(0xFFFF00),
+                                        colour::hex(0xFF0000), colour::hex(0x008000)};
 }  // namespace
 
 void minicorazon::on_create() {

@@ -8,8 +8,8 @@
 namespace pikuro {
 namespace {
 constexpr std::array<colour, 6> colours{colour::hex(0x1BA49C), colour::hex(0xF56B51),
-                                       colour::hex(0x17D096), colour::hex(0xF9C70E),
-                                       colour::hex(0x95BD16), colour::hex(0xE16BAE)};
+                                        colour::hex(0x17D096), colour::hex(0xF9C70E),
+                                        colour::hex(0x95BD16), colour::hex(0xE16BAE)};
 }  // namespace
 
 void mininota::on_create() {

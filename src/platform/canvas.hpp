@@ -58,7 +58,8 @@ struct background_cmd {
     bool operator==(const background_cmd&) const = default;
 };
 
-using draw_cmd = std::variant<background_cmd, sprite_cmd, text_cmd, rect_cmd, round_rect_cmd, line_cmd>;
+using draw_cmd =
+    std::variant<background_cmd, sprite_cmd, text_cmd, rect_cmd, round_rect_cmd, line_cmd>;
 
 // Where a frame is drawn, in virtual-screen coordinates (600 x 1080, y down).
 class canvas {

@@ -11,7 +11,8 @@ public:
     virtual std::string language() const = 0;
     // An identifier of this device, only ever compared with the ads service's test devices.
     virtual std::string device_id() const = 0;
-    virtual void open_url(const std::string& url, const std::string& target, const std::string& options) = 0;
+    virtual void open_url(const std::string& url, const std::string& target,
+                          const std::string& options) = 0;
     virtual void share(const std::string& text) = 0;
     // The platform's age check, started once on the splash; the game needs nothing from it.
     virtual void age_check() = 0;

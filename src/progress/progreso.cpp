@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/storage.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
-#include "platform/storage.hpp"
 #include "shell/game_state.hpp"
 
 namespace pikuro {

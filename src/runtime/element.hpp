@@ -73,8 +73,8 @@ public:
 private:
     friend class world;
     world* world_ = nullptr;
-    std::uint64_t born_ = 0;  // phase in which it was created
-    std::uint64_t order_ = 0; // creation order
+    std::uint64_t born_ = 0;   // phase in which it was created
+    std::uint64_t order_ = 0;  // creation order
     bool frozen_ = false;
     bool removed_ = false;
     std::array<double, timer_count> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

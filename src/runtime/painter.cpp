@@ -17,8 +17,7 @@ void painter::sprite(const std::string& name, int frame, double x, double y, dou
 }
 
 void painter::sprite_top_left(const std::string& name, int frame, double left, double top,
-                              double xscale, double yscale, const corners& colours,
-                              double alpha) {
+                              double xscale, double yscale, const corners& colours, double alpha) {
     const double w = sprite_width(name) * xscale, h = sprite_height(name) * yscale;
     sprite(name, frame, left + w / 2, top + h / 2, xscale, yscale, 0, colours, alpha);
 }
@@ -37,8 +36,8 @@ void painter::rect(double x1, double y1, double x2, double y2, colour c, double 
     canvas_.draw(rect_cmd{x1, y1, x2, y2, c, alpha});
 }
 
-void painter::round_rect(double x1, double y1, double x2, double y2, double rx, double ry,
-                         colour c, double alpha) {
+void painter::round_rect(double x1, double y1, double x2, double y2, double rx, double ry, colour c,
+                         double alpha) {
     canvas_.draw(round_rect_cmd{x1, y1, x2, y2, rx, ry, c, alpha});
 }
 

@@ -27,15 +27,15 @@ public:
     void sprite(const std::string& name, int frame, double x, double y, double xscale,
                 double yscale, double rotation, const corners& colours, double alpha);
     // A sprite placed by its top-left corner instead of its centre.
-    void sprite_top_left(const std::string& name, int frame, double left, double top,
-                         double xscale, double yscale, const corners& colours, double alpha);
+    void sprite_top_left(const std::string& name, int frame, double left, double top, double xscale,
+                         double yscale, const corners& colours, double alpha);
 
     // Text in the current font, colour and alignment.
     void text(double x, double y, const std::string& s, double xscale = 1, double yscale = 1,
               double angle = 0);
     // Text with a colour per corner.
-    void text(double x, double y, const std::string& s, double xscale, double yscale,
-              double angle, const corners& colours, double alpha);
+    void text(double x, double y, const std::string& s, double xscale, double yscale, double angle,
+              const corners& colours, double alpha);
 
     void rect(double x1, double y1, double x2, double y2, colour c, double alpha);
     void round_rect(double x1, double y1, double x2, double y2, double rx, double ry, colour c,

@@ -54,7 +54,8 @@ void world::unfreeze_all() {
 
 void world::unfreeze(const freeze_set& stopped) {
     for (auto& e : elements_)
-        if (std::find(stopped.begin(), stopped.end(), e->order_) != stopped.end()) e->frozen_ = false;
+        if (std::find(stopped.begin(), stopped.end(), e->order_) != stopped.end())
+            e->frozen_ = false;
 }
 
 void world::goto_screen(const std::string& name) {

@@ -66,7 +66,9 @@ public:
         return nullptr;
     }
     template <class T>
-    bool exists() const { return find<T>() != nullptr; }
+    bool exists() const {
+        return find<T>() != nullptr;
+    }
     template <class T>
     std::vector<T*> all() const {
         std::vector<T*> out;
@@ -138,7 +140,8 @@ public:
     // From any thread: a service answer, delivered at the start of a later frame.
     void post(service_event e) override;
 
-    // Frames since the start of the run, and since the current screen started (its first frame is 1).
+    // Frames since the start of the run, and since the current screen started (its first frame is
+    // 1).
     std::uint64_t frame_number() const { return frame_; }
     std::uint64_t screen_frame() const { return screen_frame_; }
 

@@ -67,8 +67,7 @@ void draw_shadowed(painter& p, double x, double y, const std::string& text, doub
     });
 }
 
-void draw_plain(painter& p, double x, double y, const std::string& text, double scale,
-                valign v) {
+void draw_plain(painter& p, double x, double y, const std::string& text, double scale, valign v) {
     with_text(p, fnt_letras, v, [&] { p.text(x, y, text, scale, scale, 0, flat(white), 1); });
 }
 

@@ -10,9 +10,12 @@ struct colour_set {
     colour top, bottom, outline;
 };
 
-inline constexpr colour_set blue_set{colour::hex(0x00FFFF), colour::hex(0x0000FF), colour::hex(0x02128C)};
-inline constexpr colour_set pink_set{colour::hex(0xFFA0FF), colour::hex(0x800080), colour::hex(0x690269)};
-inline constexpr colour_set green_set{colour::hex(0x00EB48), colour::hex(0x208028), colour::hex(0x208028)};
+inline constexpr colour_set blue_set{colour::hex(0x00FFFF), colour::hex(0x0000FF),
+                                     colour::hex(0x02128C)};
+inline constexpr colour_set pink_set{colour::hex(0xFFA0FF), colour::hex(0x800080),
+                                     colour::hex(0x690269)};
+inline constexpr colour_set green_set{colour::hex(0x00EB48), colour::hex(0x208028),
+                                      colour::hex(0x208028)};
 
 inline const std::string fnt_titulos = "fnt_titulos";
 inline const std::string fnt_letras = "fnt_letras";

@@ -20,8 +20,8 @@ TEST(ListaText, ReadsBackWhatItWrites) {
 }
 
 TEST(ListaText, RejectsTextOfAnotherForm) {
-    const char* bad[] = {",",  "1,",  ",1", "1,,0", " 1", "1 ",          "1, 0",
-                         "+1", "1.0", "a",  "1;0",  "-",  "99999999999", "0x1",
+    const char* bad[] = {",", "1,", ",1", "1,,0", " 1", "1 ", "1, 0", "+1", "1.0", "a", "1;0", "-",
+                         "99999999999", "0x1",
                          // another text for a number that has one already
                          "01", "-0", "041", "00", "1,00", "-01"};
     for (const char* b : bad) EXPECT_FALSE(read_lista(b)) << b;

@@ -1,8 +1,8 @@
+#include "runtime/rng.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "runtime/rng.hpp"
 
 namespace pikuro {
 namespace {

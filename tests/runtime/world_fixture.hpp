@@ -16,7 +16,9 @@ namespace pikuro::testing {
 // A bare world with two screens, "a" and "b", whose factories the test sets, and one
 // 100 x 100 sprite "box" for hit areas.
 struct world_fixture : headless_services<file_storage> {
-    manifest assets = manifest::parse("sprite box box.png 100 100 1 100 100 0 0000000000000000000000000000000000000000000000000000000000000000\nend 1\n");
+    manifest assets = manifest::parse(
+        "sprite box box.png 100 100 1 100 100 0 "
+        "0000000000000000000000000000000000000000000000000000000000000000\nend 1\n");
     world w{services, assets, 7};
     std::function<void(world&)> on_a = [](world&) {}, on_b = [](world&) {};
     std::vector<std::string> events;  // what the probes saw, "name:what@frame"

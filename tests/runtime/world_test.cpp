@@ -24,13 +24,14 @@ TEST(Timers, CountFramesFromWhereTheyAreSet) {
         auto& p = w.create<probe>(0, 0, 0, f, "p");
         p.set_timer(0, 3);  // in a creation step: runs in frame 3
         p.timer_action = [](probe& self, int n) {
-            if (n == 0) self.set_timer(1, 4);  // during frame 3: runs in frame 7
+            if (n == 0) self.set_timer(1, 4);    // during frame 3: runs in frame 7
             if (n == 1) self.set_timer(1, 2.5);  // a fraction rounds up: frame 10
         };
     };
     f.w.start("a");
     f.run(12);
-    EXPECT_EQ(only(f, "p:timer"), (std::vector<std::string>{"p:timer0@3", "p:timer1@7", "p:timer1@10"}));
+    EXPECT_EQ(only(f, "p:timer"),
+              (std::vector<std::string>{"p:timer0@3", "p:timer1@7", "p:timer1@10"}));
 }
 
 TEST(Timers, SetByAServiceEventCountFromTheNextFrame) {
@@ -74,7 +75,7 @@ TEST(Creation, AnElementMadeDuringAFrameJoinsFromTheNextPhase) {
     f.w.start("a");
     f.run(23);
     EXPECT_TRUE(saw(f, "child:create@20"));
-    EXPECT_TRUE(saw(f, "child:step@20"));   // steps come after timers
+    EXPECT_TRUE(saw(f, "child:step@20"));  // steps come after timers
     EXPECT_TRUE(saw(f, "child:draw@20"));
     EXPECT_TRUE(saw(f, "child:timer0@23"));
     EXPECT_FALSE(saw(f, "child:timer0@22"));
@@ -93,7 +94,7 @@ TEST(Frame, PhasesRunInOrder) {
     f.events.clear();
     f.run(1);
     EXPECT_EQ(f.events, (std::vector<std::string>{"p:timer2@1", "p:back@1", "p:press@1",
-                                                   "p:press_anywhere@1", "p:step@1", "p:draw@1"}));
+                                                  "p:press_anywhere@1", "p:step@1", "p:draw@1"}));
 }
 
 TEST(Drawing, DeeperFirstTiesInCreationOrderSpriteBeneathDrawStep) {
@@ -111,9 +112,10 @@ TEST(Drawing, DeeperFirstTiesInCreationOrderSpriteBeneathDrawStep) {
     f.w.start("a");
     f.events.clear();
     f.run(1);
-    EXPECT_EQ(only(f, ""), (std::vector<std::string>{"mid1:step@1", "far:step@1", "mid2:step@1", "near:step@1",
-                                                     "hidden:step@1", "far:draw@1", "mid1:draw@1", "mid2:draw@1",
-                                                     "hidden:draw@1", "near:draw@1"}));
+    EXPECT_EQ(only(f, ""),
+              (std::vector<std::string>{"mid1:step@1", "far:step@1", "mid2:step@1", "near:step@1",
+                                        "hidden:step@1", "far:draw@1", "mid1:draw@1", "mid2:draw@1",
+                                        "hidden:draw@1", "near:draw@1"}));
     // Background, then the one visible sprite.
     ASSERT_EQ(f.canvas.calls().size(), 2u);
     EXPECT_EQ(std::get<background_cmd>(f.canvas.calls()[0]).name, "bg_a");
@@ -301,7 +303,8 @@ TEST(ServiceEvents, DeliveredBetweenFramesOneAtATimeInOrder) {
     f.w.post({{{"type", "one"}}});
     f.w.post({{{"type", "two"}}});
     f.run(1);
-    EXPECT_EQ(only(f, "ads:event"), (std::vector<std::string>{"ads:event one@1", "ads:event two@1"}));
+    EXPECT_EQ(only(f, "ads:event"),
+              (std::vector<std::string>{"ads:event one@1", "ads:event two@1"}));
     // Posted during a frame: heard at the start of the next one.
     f.events.clear();
     f.w.post({{{"type", "three"}}});

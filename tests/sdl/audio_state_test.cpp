@@ -1,9 +1,8 @@
 // The SDL mixer as the game sees it, on SDL's dummy audio driver: what counts as playing and
 // paused, and the gain fades, read back from the mixer's own volumes.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -30,7 +29,8 @@ struct dummy_mixer {
 std::vector<double> channel_volumes() {
     std::vector<double> out;
     for (int ch = 0; ch < sdl_audio::channel_count; ++ch)
-        if (Mix_Playing(ch)) out.push_back(Mix_Volume(ch, -1) / static_cast<double>(MIX_MAX_VOLUME));
+        if (Mix_Playing(ch))
+            out.push_back(Mix_Volume(ch, -1) / static_cast<double>(MIX_MAX_VOLUME));
     return out;
 }
 double music_volume() { return Mix_VolumeMusic(-1) / static_cast<double>(MIX_MAX_VOLUME); }
@@ -45,14 +45,16 @@ TEST(AudioState, PlayingAndPausedThroughEveryCall) {
         {"nothing yet", [](sdl_audio&) {}, false, false, false, false},
         {"pausing a silent sound does nothing", [](sdl_audio& a) { a.pause("snd_pato"); }, false,
          false, false, false},
-        {"play both", [](sdl_audio& a) { a.play("snd_pato", false, 1), a.play("snd_acierta", false, 1); },
-         true, false, true, false},
+        {"play both",
+         [](sdl_audio& a) { a.play("snd_pato", false, 1), a.play("snd_acierta", false, 1); }, true,
+         false, true, false},
         {"pause one: it still counts as playing", [](sdl_audio& a) { a.pause("snd_pato"); }, true,
          true, true, false},
         {"pause it again", [](sdl_audio& a) { a.pause("snd_pato"); }, true, true, true, false},
         {"resume it", [](sdl_audio& a) { a.resume("snd_pato"); }, true, false, true, false},
         {"pause all", [](sdl_audio& a) { a.pause_all(); }, true, true, true, true},
-        {"resume one of them", [](sdl_audio& a) { a.resume("snd_acierta"); }, true, true, true, false},
+        {"resume one of them", [](sdl_audio& a) { a.resume("snd_acierta"); }, true, true, true,
+         false},
         {"resume all", [](sdl_audio& a) { a.resume_all(); }, true, false, true, false},
         {"stop one", [](sdl_audio& a) { a.stop("snd_pato"); }, false, false, true, false},
         {"pause, then stop all", [](sdl_audio& a) { a.pause_all(), a.stop_all(); }, false, false,
@@ -102,8 +104,9 @@ TEST(AudioState, AGainFadeMovesInAStraightLineAndStopsAtItsTarget) {
         int at;
         double part;  // of the way from `from` to `to`
     };
-    const sample samples[] = {{0, 0}, {250, 0.125}, {1000, 0.5}, {1500, 0.75}, {2000, 1}, {5000, 1}};
-    for (const auto& c : {fade_case{"snd_musica", true, 0, 0.8, 2000},     // the menu music's fade-in
+    const sample samples[] = {{0, 0},       {250, 0.125}, {1000, 0.5},
+                              {1500, 0.75}, {2000, 1},    {5000, 1}};
+    for (const auto& c : {fade_case{"snd_musica", true, 0, 0.8, 2000},  // the menu music's fade-in
                           fade_case{"snd_pato", false, 1, 0.2, 2000}}) {  // and one going down
         SCOPED_TRACE(c.sound);
         dummy_mixer m;

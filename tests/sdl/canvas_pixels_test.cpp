@@ -1,16 +1,15 @@
 // What the SDL canvas puts on the screen, read back pixel by pixel from the software renderer:
 // rotation, mirroring, frames, tints, alignment of text, and the colours of plain shapes.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/sdl/asset_files.hpp"
@@ -58,22 +57,26 @@ struct offscreen {
     offscreen() {
         SDL_Init(SDL_INIT_VIDEO);
         TTF_Init();
-        std::string pattern = (std::filesystem::temp_directory_path() / "pikuro-px-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pikuro-px-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         folder = pattern;
         std::vector<rgb> quads;  // 16 x 16 pixels, 8 x 8 of each colour
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) quads.push_back(y < 8 ? (x < 8 ? red : green) : (x < 8 ? blue : white_px));
+            for (int x = 0; x < 16; ++x)
+                quads.push_back(y < 8 ? (x < 8 ? red : green) : (x < 8 ? blue : white_px));
         write_png(folder / "quads.png", 16, 16, quads);
         write_png(folder / "strip.png", 4, 2, {red, red, green, green, red, red, green, green});
         write_png(folder / "plain.png", 1, 1, {white_px});
-        std::filesystem::copy_file(std::filesystem::path(PIKURO_ASSETS_DIR) / "fonts/PikuroLectura-Bold.ttf",
-                                   folder / "font.ttf");
+        std::filesystem::copy_file(
+            std::filesystem::path(PIKURO_ASSETS_DIR) / "fonts/PikuroLectura-Bold.ttf",
+            folder / "font.ttf");
         set_asset_root(folder.string());
         // Every entry ends with its file's size and hash, which these tests do not check.
         std::string list;
-        for (const char* entry : {"sprite quads quads.png 100 100 1 16 16", "sprite strip strip.png 100 100 2 4 2",
-                                  "sprite plain plain.png 100 100 1 1 1", "font fnt font.ttf 44"}) {
+        for (const char* entry :
+             {"sprite quads quads.png 100 100 1 16 16", "sprite strip strip.png 100 100 2 4 2",
+              "sprite plain plain.png 100 100 1 1 1", "font fnt font.ttf 44"}) {
             list += entry;
             list += " 0 ";
             list.append(64, '0');
@@ -272,9 +275,10 @@ TEST(CanvasPixels, TextIsAlignedOnItsAnchor) {
     EXPECT_NEAR(size.cx(), x, 2);
     EXPECT_NEAR(size.cy(), y, h / 4.0);
     std::map<int, double> shifts;
-    for (const auto& c : {align_case{halign::left, valign::top}, align_case{halign::center, valign::middle},
-                          align_case{halign::right, valign::bottom}, align_case{halign::left, valign::bottom},
-                          align_case{halign::right, valign::top}}) {
+    for (const auto& c :
+         {align_case{halign::left, valign::top}, align_case{halign::center, valign::middle},
+          align_case{halign::right, valign::bottom}, align_case{halign::left, valign::bottom},
+          align_case{halign::right, valign::top}}) {
         SCOPED_TRACE(static_cast<int>(c.h) * 10 + static_cast<int>(c.v));
         o.draw({text("HIH", x, y, c.h, c.v)});
         const auto b = o.lit();
@@ -282,9 +286,15 @@ TEST(CanvasPixels, TextIsAlignedOnItsAnchor) {
         EXPECT_EQ(b.right - b.left, w);  // the same text, only moved
         EXPECT_EQ(b.bottom - b.top, h);
         switch (c.h) {
-            case halign::left: EXPECT_NEAR(b.left, x, 6); break;
-            case halign::center: EXPECT_NEAR(b.cx(), x, 2); break;
-            case halign::right: EXPECT_NEAR(b.right, x, 6); break;
+            case halign::left:
+                EXPECT_NEAR(b.left, x, 6);
+                break;
+            case halign::center:
+                EXPECT_NEAR(b.cx(), x, 2);
+                break;
+            case halign::right:
+                EXPECT_NEAR(b.right, x, 6);
+                break;
         }
         // The line's box: its top at the anchor, its middle, or its bottom; the glyphs sit
         // inside it with room above and below.
@@ -294,7 +304,9 @@ TEST(CanvasPixels, TextIsAlignedOnItsAnchor) {
                 EXPECT_GE(b.top, y);
                 EXPECT_GT(line_shift, h / 2.0);
                 break;
-            case valign::middle: EXPECT_EQ(line_shift, 0); break;
+            case valign::middle:
+                EXPECT_EQ(line_shift, 0);
+                break;
             case valign::bottom:
                 EXPECT_LE(b.bottom, y);
                 EXPECT_LT(line_shift, -h / 2.0);
@@ -303,7 +315,8 @@ TEST(CanvasPixels, TextIsAlignedOnItsAnchor) {
         shifts[static_cast<int>(c.v)] = line_shift;
     }
     // Top and bottom are half a line's height either side of the middle.
-    EXPECT_NEAR(shifts[static_cast<int>(valign::top)], -shifts[static_cast<int>(valign::bottom)], 1);
+    EXPECT_NEAR(shifts[static_cast<int>(valign::top)], -shifts[static_cast<int>(valign::bottom)],
+                1);
 }
 
 TEST(CanvasPixels, EachLineOfATextIsCentredByItself) {

@@ -6,10 +6,9 @@
 // `max_channel_step` of 255, at most `max_off_pixels` of the pixels differ at all, and the
 // channels differ by at most `max_mean_step` on average over the frame. (Composed texts
 // round their edges' colours twice; pictures now blend from one pixel layout.)
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +80,8 @@ class DrawingLooks : public ::testing::TestWithParam<look_case> {};
 
 TEST_P(DrawingLooks, MatchTheFramesDrawnCopyByCopy) {
     const auto& lc = GetParam();
-    const auto folder = std::filesystem::temp_directory_path() / ("pikuro-looks-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pikuro-looks-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto shot = (folder / "frame.png").string();
     {
@@ -96,15 +96,18 @@ TEST_P(DrawingLooks, MatchTheFramesDrawnCopyByCopy) {
         for (int frame = 1; frame <= lc.frame; ++frame) {
             for (const auto& in : lc.road)
                 if (in.frame == frame) {
-                    if (in.x < 0) game.input().back();
-                    else game.input().press(in.x, in.y), game.input().release(in.x, in.y);
+                    if (in.x < 0)
+                        game.input().back();
+                    else
+                        game.input().press(in.x, in.y), game.input().release(in.x, in.y);
                 }
             game.step();
         }
         ASSERT_TRUE(game.save_png(shot));
     }
     SDL_Surface* now = load_rgba(shot);
-    SDL_Surface* before = load_rgba(std::string(PIKURO_TESTS_DIR) + "/sdl/looks/" + lc.reference + ".png");
+    SDL_Surface* before =
+        load_rgba(std::string(PIKURO_TESTS_DIR) + "/sdl/looks/" + lc.reference + ".png");
     ASSERT_NE(now, nullptr);
     ASSERT_NE(before, nullptr) << lc.reference;
     ASSERT_EQ(now->w, before->w);
@@ -112,7 +115,8 @@ TEST_P(DrawingLooks, MatchTheFramesDrawnCopyByCopy) {
     const auto c = compare(now, before);
     if (c.worst_step > max_channel_step || c.off > max_off_pixels || c.mean > max_mean_step) {
         // Kept for a look: the frame as drawn now, beside the reference.
-        const auto kept = std::filesystem::temp_directory_path() / (std::string("pikuro-look-") + lc.reference + ".png");
+        const auto kept = std::filesystem::temp_directory_path() /
+                          (std::string("pikuro-look-") + lc.reference + ".png");
         IMG_SavePNG(now, kept.c_str());
         std::printf("the frame drawn now: %s\n", kept.c_str());
     }
@@ -122,8 +126,8 @@ TEST_P(DrawingLooks, MatchTheFramesDrawnCopyByCopy) {
     EXPECT_LE(c.worst_step, max_channel_step) << lc.reference;
     EXPECT_LE(c.off, max_off_pixels) << lc.reference;
     EXPECT_LE(c.mean, max_mean_step) << lc.reference;
-    std::printf("%s: worst channel step %d, %.2f %% of pixels differ, mean step %.3f\n", lc.reference, c.worst_step,
-                c.off * 100, c.mean);
+    std::printf("%s: worst channel step %d, %.2f %% of pixels differ, mean step %.3f\n",
+                lc.reference, c.worst_step, c.off * 100, c.mean);
 }
 
 INSTANTIATE_TEST_SUITE_P(

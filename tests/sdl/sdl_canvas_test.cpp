@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "platform/sdl/sdl_canvas.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
-#include "platform/sdl/sdl_canvas.hpp"
 #include "runtime/painter.hpp"
 #include "shell/text_styles.hpp"
 
@@ -34,7 +34,9 @@ struct offscreen {
         TTF_Quit();
         SDL_Quit();
     }
-    Uint32 pixel(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x]; }
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x];
+    }
 };
 
 TEST(SdlCanvas, EachTextLineIsRasterisedOnceAndThenOnlyDrawn) {
@@ -44,8 +46,8 @@ TEST(SdlCanvas, EachTextLineIsRasterisedOnceAndThenOnlyDrawn) {
     painter pen(canvas, o.assets);
     for (int frame = 0; frame < 3; ++frame) {
         canvas.begin_frame();
-        draw_outlined(pen, 300, 70, "Piku", 1, 1, blue_set);     // 39 draws
-        draw_outlined(pen, 300, 160, "ro", 1, 1, blue_set);      // 39 draws
+        draw_outlined(pen, 300, 70, "Piku", 1, 1, blue_set);  // 39 draws
+        draw_outlined(pen, 300, 160, "ro", 1, 1, blue_set);   // 39 draws
         draw_shadowed(pen, 300, 400, "Dos\nlíneas", 1.2, pink_set);
         canvas.end_frame();
     }
@@ -73,7 +75,8 @@ TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
     sdl_canvas canvas(o.renderer, o.assets, 1);
     canvas.begin_frame();
     canvas.draw(rect_cmd{100, 200, 110, 210, colour::hex(0xFF0000), 1});
-    canvas.draw(sprite_cmd{"missing_picture", 0, 300, 300, 1, 1, 0, flat(white), 1});  // logged, skipped
+    canvas.draw(
+        sprite_cmd{"missing_picture", 0, 300, 300, 1, 1, 0, flat(white), 1});  // logged, skipped
     canvas.end_frame();
     SDL_LockSurface(o.surface);
     Uint8 r, g, b, a;
@@ -93,7 +96,8 @@ TEST(SdlCanvas, PictureTexturesStayWithinTheirBudgetWhileTheFramesPicturesStay) 
     auto frame = [&](const std::vector<int>& pictures) {
         canvas.begin_frame();
         for (int n : pictures)
-            canvas.draw(sprite_cmd{"spr_opc" + std::to_string(n), 0, 300, 300, 1, 1, 0, flat(white), 1});
+            canvas.draw(
+                sprite_cmd{"spr_opc" + std::to_string(n), 0, 300, 300, 1, 1, 0, flat(white), 1});
         canvas.end_frame();
     };
     // Forty distinct pictures, two at a time: far more than the budget holds.

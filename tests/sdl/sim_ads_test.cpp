@@ -1,10 +1,11 @@
+#include "platform/sim/sim_ads.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/headless/recording_canvas.hpp"
-#include "platform/sim/sim_ads.hpp"
 
 namespace pikuro::sim {
 namespace {
@@ -69,10 +70,11 @@ TEST(DesktopAds, TheInterstitialCoversTheGameUntilClosed) {
     s.ads.show_interstitial();
     EXPECT_TRUE(s.ads.covering());
     EXPECT_FALSE(s.ads.interstitial_loaded());  // shown once
-    s.ads.press(300, 600);  // anywhere but the close button: still covering
+    s.ads.press(300, 600);                      // anywhere but the close button: still covering
     s.ads.release(300, 600);
     EXPECT_TRUE(s.ads.covering());
-    const double cx = (sim_ads::close_x1 + sim_ads::close_x2) / 2, cy = (sim_ads::close_y1 + sim_ads::close_y2) / 2;
+    const double cx = (sim_ads::close_x1 + sim_ads::close_x2) / 2,
+                 cy = (sim_ads::close_y1 + sim_ads::close_y2) / 2;
     s.ads.press(cx, cy);
     s.ads.release(cx, cy);
     EXPECT_FALSE(s.ads.covering());

@@ -28,7 +28,8 @@ TEST(StillFrames, TheSplashPresentsNothingOnceItsLetteringIsFullyShown) {
     // fully shown in frame 69; frames 69 to 84 are all alike, so only 69 is presented.
     ASSERT_FALSE(presented.empty());
     EXPECT_EQ(presented.back(), 69);
-    for (int f = 2; f <= 69; ++f) EXPECT_NE(std::find(presented.begin(), presented.end(), f), presented.end()) << f;
+    for (int f = 2; f <= 69; ++f)
+        EXPECT_NE(std::find(presented.begin(), presented.end(), f), presented.end()) << f;
 }
 
 TEST(StillFrames, AStillScreenPresentsNothingAfterItsFirstFrames) {

@@ -102,14 +102,31 @@ struct dialog_case {
 };
 
 const dialog_case dialogs[] = {
-    {"reset window", open_reset_window, round_rect_cmd{28, 330, 570, 690, 50, 50, black, 0.4},
-     "Do you want to\nrestart this level?", {"Yes", "No"}, ""},
-    {"rate prompt", open_rate_prompt, round_rect_cmd{28, 270, 570, 630, 50, 50, black, 0.2},
-     "Would you like\nto rate Pikuro?", {"Yes", "No"}, ""},
-    {"grown-up's check", open_adult_check, round_rect_cmd{28, 170, 570, 840, 50, 50, black, 0.5},
-     "For grown-ups", {"Clear", "Cancel"}, ""},
+    {"reset window",
+     open_reset_window,
+     round_rect_cmd{28, 330, 570, 690, 50, 50, black, 0.4},
+     "Do you want to\nrestart this level?",
+     {"Yes", "No"},
+     ""},
+    {"rate prompt",
+     open_rate_prompt,
+     round_rect_cmd{28, 270, 570, 630, 50, 50, black, 0.2},
+     "Would you like\nto rate Pikuro?",
+     {"Yes", "No"},
+     ""},
+    {"grown-up's check",
+     open_adult_check,
+     round_rect_cmd{28, 170, 570, 840, 50, 50, black, 0.5},
+     "For grown-ups",
+     {"Clear", "Cancel"},
+     ""},
     // Its plate is the notice picture (spr_aviso), told in the grid's tests.
-    {"locked-square notice", open_locked_notice, std::nullopt, "Complete previous", {}, "spr_cuadrado_nivel"},
+    {"locked-square notice",
+     open_locked_notice,
+     std::nullopt,
+     "Complete previous",
+     {},
+     "spr_cuadrado_nivel"},
     {"options overlay", open_options_on_menu, std::nullopt, "Without Ads", {}, ""},
     {"exit screen", open_exit_screen, std::nullopt, "Exit", {}, ""},
 };
@@ -124,9 +141,10 @@ TEST(DialogLayers, EachDialogsPlateItsPlaceAlphaAndWhatItCovers) {
         const int plate = first_draw(g, is_plate);
         if (d.plate) {
             ASSERT_GE(plate, 0);
-            EXPECT_EQ(std::get<round_rect_cmd>(g.draws()[static_cast<std::size_t>(plate)]), *d.plate);
+            EXPECT_EQ(std::get<round_rect_cmd>(g.draws()[static_cast<std::size_t>(plate)]),
+                      *d.plate);
             EXPECT_EQ(last_draw(g, is_plate), plate);  // one plate
-            EXPECT_LT(plate, text);                     // the text over it
+            EXPECT_LT(plate, text);                    // the text over it
             for (const auto& b : d.buttons) {
                 SCOPED_TRACE(b);
                 EXPECT_GT(first_draw(g, [&](const draw_cmd& c) { return is_text(b, c); }), plate);
@@ -135,7 +153,8 @@ TEST(DialogLayers, EachDialogsPlateItsPlaceAlphaAndWhatItCovers) {
             EXPECT_EQ(plate, -1);
         }
         if (!d.beneath.empty()) {
-            const int under = last_draw(g, [&](const draw_cmd& c) { return is_sprite(d.beneath, c); });
+            const int under =
+                last_draw(g, [&](const draw_cmd& c) { return is_sprite(d.beneath, c); });
             ASSERT_GE(under, 0);
             EXPECT_LT(under, d.plate ? plate : text);
         }

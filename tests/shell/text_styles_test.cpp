@@ -1,10 +1,11 @@
+#include "shell/text_styles.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "platform/headless/recording_canvas.hpp"
-#include "shell/text_styles.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
@@ -74,7 +75,8 @@ TEST(TextStyles, OutlinedIs39DrawsEndingWithPassTwoAndTheFace) {
         EXPECT_EQ(t[37].colours, flat(white));  // pass 2's centre copy, last before the face
         EXPECT_EQ(t[37].x, 300 + d);
         EXPECT_EQ(t[37].y, 70 + d);
-        EXPECT_NEAR(t[19].x, 300 + d + 4 * std::cos(std::numbers::pi / 4), 1e-9);  // pass 2 radius 4
+        EXPECT_NEAR(t[19].x, 300 + d + 4 * std::cos(std::numbers::pi / 4),
+                    1e-9);  // pass 2 radius 4
         EXPECT_EQ(t[0].colours, flat(blue_set.outline));
         EXPECT_EQ(t[38].x, 301);
         EXPECT_EQ(t[38].y, 71);
@@ -106,8 +108,8 @@ TEST(TextStyles, ShadowedAndPlain) {
 }
 
 TEST(Language, SpanishOnlyForEs) {
-    const std::pair<const char*, bool> cases[] = {{"es", true}, {"en", false}, {"fr", false},
-                                                  {"ca", false}, {"", false}, {"ES", false}};
+    const std::pair<const char*, bool> cases[] = {{"es", true},  {"en", false}, {"fr", false},
+                                                  {"ca", false}, {"", false},   {"ES", false}};
     for (auto [code, spanish] : cases) {
         test_game g;
         g.device.language_code = code;

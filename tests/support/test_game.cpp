@@ -39,7 +39,8 @@ void test_game::run(int frames) {
 
 bool test_game::run_until(const std::string& screen, int frame, int limit) {
     for (int i = 0; i < limit; ++i) {
-        if (world.screen() == screen && static_cast<int>(world.screen_frame()) >= frame) return true;
+        if (world.screen() == screen && static_cast<int>(world.screen_frame()) >= frame)
+            return true;
         world.frame();
     }
     return world.screen() == screen && static_cast<int>(world.screen_frame()) >= frame;

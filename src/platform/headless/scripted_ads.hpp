@@ -15,16 +15,22 @@ public:
     std::vector<std::string> calls;
     // Every query, e.g. "consent_status", kept apart so that `calls` reads as the actions.
     mutable std::vector<std::string> queries;
-    int status = 0;      // what consent_status() returns (2: consent required)
-    int type = 0;        // what consent_type() returns
-    bool loaded = false; // whether an interstitial is loaded; showing one uses it up
+    int status = 0;       // what consent_status() returns (2: consent required)
+    int type = 0;         // what consent_type() returns
+    bool loaded = false;  // whether an interstitial is loaded; showing one uses it up
 
     void set_test_device_mode() override { calls.push_back("test_device_mode"); }
-    void set_child_directed(bool on) override { calls.push_back(on ? "child_directed" : "child_directed_off"); }
+    void set_child_directed(bool on) override {
+        calls.push_back(on ? "child_directed" : "child_directed_off");
+    }
     void set_under_age(bool on) override { calls.push_back(on ? "under_age" : "under_age_off"); }
-    void set_max_content_rating(int code) override { calls.push_back("max_rating " + std::to_string(code)); }
+    void set_max_content_rating(int code) override {
+        calls.push_back("max_rating " + std::to_string(code));
+    }
     void initialise() override { calls.push_back("initialise"); }
-    void request_consent_update(int mode) override { calls.push_back("consent_update " + std::to_string(mode)); }
+    void request_consent_update(int mode) override {
+        calls.push_back("consent_update " + std::to_string(mode));
+    }
     int consent_status() const override {
         queries.push_back("consent_status");
         return status;
@@ -35,7 +41,9 @@ public:
     }
     void load_consent_form() override { calls.push_back("load_consent_form"); }
     void show_consent_form() override { calls.push_back("show_consent_form"); }
-    void set_non_personalised(bool on) override { calls.push_back(on ? "non_personalised" : "personalised"); }
+    void set_non_personalised(bool on) override {
+        calls.push_back(on ? "non_personalised" : "personalised");
+    }
     void create_banner(int size, bool bottom) override {
         calls.push_back("create_banner " + std::to_string(size) + (bottom ? " bottom" : " top"));
     }

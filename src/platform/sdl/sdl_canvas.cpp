@@ -13,14 +13,17 @@ namespace pikuro::sdl {
 namespace {
 
 SDL_Color to_sdl(colour c, double alpha) {
-    auto byte = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
 
 // Every pixel of an ARGB8888 surface fully opaque.
 bool opaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -122,7 +125,8 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
         bool covers = false;
         if (const auto* r = std::get_if<rect_cmd>(&frame_[i])) {
             covers = r->alpha >= 1 && std::min(r->x1, r->x2) <= 0 && std::min(r->y1, r->y2) <= 0 &&
-                     std::max(r->x1, r->x2) >= virtual_width && std::max(r->y1, r->y2) >= virtual_height;
+                     std::max(r->x1, r->x2) >= virtual_width &&
+                     std::max(r->y1, r->y2) >= virtual_height;
         } else if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
             const auto* p = background(b->name);
             covers = p && p->texture && p->opaque;
@@ -141,7 +145,8 @@ void sdl_canvas::render_frame(bool covered) {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    const bool borders = view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow || std::lround(view.h * sy) != oh;
+    const bool borders = view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow ||
+                         std::lround(view.h * sy) != oh;
     if (!covered || borders) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -150,9 +155,12 @@ void sdl_canvas::render_frame(bool covered) {
 }
 
 void sdl_canvas::render_item(const item& it) {
-    const auto g = std::find_if(groups_.begin(), groups_.end(), [&](const group& gr) { return gr.first == it.first; });
-    if (g != groups_.end()) render_group(*g);
-    else render(frame_[it.first]);
+    const auto g = std::find_if(groups_.begin(), groups_.end(),
+                                [&](const group& gr) { return gr.first == it.first; });
+    if (g != groups_.end())
+        render_group(*g);
+    else
+        render(frame_[it.first]);
 }
 
 void sdl_canvas::missing(const std::string& what) {
@@ -169,9 +177,10 @@ const texture_store::entry* sdl_canvas::picture(const std::string& name) {
             if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
                 // One pixel layout for every picture: the one blits are fastest in. Each
                 // copy goes as soon as the next is made (a background is 8 MB a copy).
-                SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                                     ? loaded
-                                     : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_Surface* s =
+                    loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                        ? loaded
+                        : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
                 if (s != loaded) SDL_FreeSurface(loaded);
                 if (s) {
                     solid = opaque(s);
@@ -197,7 +206,8 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
     SDL_Vertex vert[4];
     for (int i = 0; i < 4; ++i) {
         const double dx = px[i] - cx, dy = py[i] - cy;
-        SDL_FPoint at{static_cast<float>(cx + dx * ca - dy * sa), static_cast<float>(cy + dx * sa + dy * ca)};
+        SDL_FPoint at{static_cast<float>(cx + dx * ca - dy * sa),
+                      static_cast<float>(cy + dx * sa + dy * ca)};
         if (to_.baking) at = {at.x * to_.scale - to_.x, at.y * to_.scale - to_.y};
         vert[i].position = at;
         vert[i].color = to_sdl(colours[static_cast<std::size_t>(i)], alpha);
@@ -208,8 +218,9 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
 }
 
 SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool blended,
-                               const std::function<void()>& paint) {
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+                              const std::function<void()>& paint) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return nullptr;
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_SetRenderTarget(renderer_, target);
@@ -219,7 +230,8 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
     to_.baking = true;
     paint();
     to_ = {};
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
     if (!read) return nullptr;
@@ -232,7 +244,8 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
         auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
         p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
     return tex;
 }
@@ -262,8 +275,10 @@ const texture_store::entry* sdl_canvas::background(const std::string& name) {
 void sdl_canvas::render_background(const background_cmd& b) {
     const auto* scaled = background(b.name);
     if (!scaled || !scaled->texture) return;
-    SDL_SetTextureBlendMode(scaled->texture, scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width), static_cast<float>(virtual_height)};
+    SDL_SetTextureBlendMode(scaled->texture,
+                            scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width),
+                        static_cast<float>(virtual_height)};
     SDL_RenderCopyF(renderer_, scaled->texture, nullptr, &dst);
 }
 
@@ -282,22 +297,24 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     if (w < 0) uv.x += uv.w, uv.w = -uv.w, w = -w;
     if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
     const double alpha = std::clamp(s.alpha, 0.0, 1.0);
-    SDL_SetTextureBlendMode(pic->texture, pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(pic->texture,
+                            pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colours, alpha);
 }
 
 void sdl_canvas::render_rect(const rect_cmd& r) {
     const double alpha = std::clamp(r.alpha, 0.0, 1.0);
     if (to_.baking) {
-        quad(nullptr, SDL_FRect{0, 0, 1, 1}, std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::abs(r.x2 - r.x1),
-             std::abs(r.y2 - r.y1), 0, 0, 0, flat(r.c), alpha);
+        quad(nullptr, SDL_FRect{0, 0, 1, 1}, std::min(r.x1, r.x2), std::min(r.y1, r.y2),
+             std::abs(r.x2 - r.x1), std::abs(r.y2 - r.y1), 0, 0, 0, flat(r.c), alpha);
         return;
     }
     // A plain fill: far cheaper than two triangles on the software renderer (the splash's
     // black cover is the whole screen).
     const SDL_Color col = to_sdl(r.c, alpha);
-    const SDL_FRect area{static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
-                         static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+    const SDL_FRect area{
+        static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
+        static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(renderer_, &area);
@@ -312,14 +329,16 @@ void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
     std::vector<SDL_Vertex> v;
     const float cx = static_cast<float>((x1 + x2) / 2), cy = static_cast<float>((y1 + y2) / 2);
     v.push_back({{cx, cy}, col, {0, 0}});
-    const double centres[4][2] = {{x2 - rx, y1 + ry}, {x1 + rx, y1 + ry}, {x1 + rx, y2 - ry}, {x2 - rx, y2 - ry}};
+    const double centres[4][2] = {
+        {x2 - rx, y1 + ry}, {x1 + rx, y1 + ry}, {x1 + rx, y2 - ry}, {x2 - rx, y2 - ry}};
     constexpr int steps = 10;
     for (int q = 0; q < 4; ++q)
         for (int i = 0; i <= steps; ++i) {
             const double a = (q * 90.0 + i * 90.0 / steps) * std::numbers::pi / 180.0;
             v.push_back({{static_cast<float>(centres[q][0] + rx * std::cos(a)),
                           static_cast<float>(centres[q][1] - ry * std::sin(a))},
-                         col, {0, 0}});
+                         col,
+                         {0, 0}});
         }
     std::vector<int> idx;
     const int n = static_cast<int>(v.size()) - 1;

@@ -1,13 +1,13 @@
 #pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "platform/canvas.hpp"
 #include "platform/sdl/texture_store.hpp"
@@ -95,7 +95,8 @@ private:
     // of it changes, draws that part again and returns true (sdl_canvas_damage.cpp).
     bool can_draw_changes();
     bool draw_changes(bool covered);
-    static std::vector<item> items_of(const std::vector<draw_cmd>& cmds, const std::vector<group>& groups);
+    static std::vector<item> items_of(const std::vector<draw_cmd>& cmds,
+                                      const std::vector<group>& groups);
     // Where an item draws, in whole virtual pixels with a pixel's margin.
     SDL_Rect extent(const std::vector<draw_cmd>& cmds, const item& it);
     void render(const draw_cmd& cmd);
@@ -117,7 +118,8 @@ private:
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).
-    SDL_Texture* bake(int w, int h, const frame_of_reference& at, bool blended, const std::function<void()>& paint);
+    SDL_Texture* bake(int w, int h, const frame_of_reference& at, bool blended,
+                      const std::function<void()>& paint);
     // A textured (or plain) quad with a colour per corner, rotated about (cx, cy).
     void quad(SDL_Texture* tex, const SDL_FRect& src_uv, double left, double top, double w,
               double h, double cx, double cy, double angle, const corners& colours, double alpha);

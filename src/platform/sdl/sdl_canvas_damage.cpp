@@ -16,7 +16,9 @@ namespace {
 // Beyond this share of the screen, the whole frame is drawn.
 constexpr double most_of_the_screen = 0.6;
 
-void append(std::string& k, const void* p, std::size_t n) { k.append(static_cast<const char*>(p), n); }
+void append(std::string& k, const void* p, std::size_t n) {
+    k.append(static_cast<const char*>(p), n);
+}
 void append(std::string& k, double v) { append(k, &v, sizeof v); }
 void append(std::string& k, const std::string& s) {
     append(k, static_cast<double>(s.size()));
@@ -32,21 +34,26 @@ std::string key_of(const draw_cmd& cmd) {
             if constexpr (std::is_same_v<T, background_cmd>) {
                 append(k, c.name);
             } else if constexpr (std::is_same_v<T, sprite_cmd>) {
-                append(k, c.name), append(k, c.frame), append(k, c.x), append(k, c.y), append(k, c.xscale);
+                append(k, c.name), append(k, c.frame), append(k, c.x), append(k, c.y),
+                    append(k, c.xscale);
                 append(k, c.yscale), append(k, c.rotation), append(k, c.alpha);
                 for (const auto& col : c.colours) append(k, col);
             } else if constexpr (std::is_same_v<T, text_cmd>) {
-                append(k, c.font), append(k, c.text), append(k, c.x), append(k, c.y), append(k, c.xscale);
+                append(k, c.font), append(k, c.text), append(k, c.x), append(k, c.y),
+                    append(k, c.xscale);
                 append(k, c.yscale), append(k, c.angle), append(k, c.alpha);
                 append(k, static_cast<double>(static_cast<int>(c.h) * 3 + static_cast<int>(c.v)));
                 for (const auto& col : c.colours) append(k, col);
             } else if constexpr (std::is_same_v<T, rect_cmd>) {
-                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.c), append(k, c.alpha);
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.c),
+                    append(k, c.alpha);
             } else if constexpr (std::is_same_v<T, round_rect_cmd>) {
-                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.rx), append(k, c.ry);
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.rx),
+                    append(k, c.ry);
                 append(k, c.c), append(k, c.alpha);
             } else if constexpr (std::is_same_v<T, line_cmd>) {
-                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2), append(k, c.width);
+                append(k, c.x1), append(k, c.y1), append(k, c.x2), append(k, c.y2),
+                    append(k, c.width);
                 append(k, c.c), append(k, c.alpha);
             }
         },
@@ -56,14 +63,17 @@ std::string key_of(const draw_cmd& cmd) {
 
 struct box {
     double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    void add(double x, double y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
+    void add(double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
     void add(const box& b) {
         if (b.x1 >= b.x0) add(b.x0, b.y0), add(b.x1, b.y1);
     }
 };
 
 // A quad rotated about (cx, cy), as quad() draws it.
-void add_quad(box& b, double left, double top, double w, double h, double cx, double cy, double angle) {
+void add_quad(box& b, double left, double top, double w, double h, double cx, double cy,
+              double angle) {
     const double a = -angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
     for (double px : {left, left + w})
         for (double py : {top, top + h}) {
@@ -74,8 +84,10 @@ void add_quad(box& b, double left, double top, double w, double h, double cx, do
 
 SDL_Rect outward(const box& b) {
     // Whole virtual pixels outward, and two more for edges the rasteriser rounds outward.
-    const int x0 = static_cast<int>(std::floor(b.x0)) - 2, y0 = static_cast<int>(std::floor(b.y0)) - 2;
-    const int x1 = static_cast<int>(std::ceil(b.x1)) + 2, y1 = static_cast<int>(std::ceil(b.y1)) + 2;
+    const int x0 = static_cast<int>(std::floor(b.x0)) - 2,
+              y0 = static_cast<int>(std::floor(b.y0)) - 2;
+    const int x1 = static_cast<int>(std::ceil(b.x1)) + 2,
+              y1 = static_cast<int>(std::ceil(b.y1)) + 2;
     SDL_Rect r{std::max(0, x0), std::max(0, y0), 0, 0};
     r.w = std::min(static_cast<int>(virtual_width), x1) - r.x;
     r.h = std::min(static_cast<int>(virtual_height), y1) - r.y;
@@ -84,7 +96,8 @@ SDL_Rect outward(const box& b) {
 
 }  // namespace
 
-std::vector<sdl_canvas::item> sdl_canvas::items_of(const std::vector<draw_cmd>& cmds, const std::vector<group>& groups) {
+std::vector<sdl_canvas::item> sdl_canvas::items_of(const std::vector<draw_cmd>& cmds,
+                                                   const std::vector<group>& groups) {
     std::vector<item> out;
     std::size_t g = 0;
     for (std::size_t i = 0; i < cmds.size();) {
@@ -109,11 +122,13 @@ SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
                     b.add(0, 0), b.add(virtual_width, virtual_height);
                 } else if constexpr (std::is_same_v<T, sprite_cmd>) {
                     if (const auto* info = assets_.sprite(c.name)) {
-                        const double w = std::abs(info->width * c.xscale), h = std::abs(info->height * c.yscale);
+                        const double w = std::abs(info->width * c.xscale),
+                                     h = std::abs(info->height * c.yscale);
                         add_quad(b, c.x - w / 2, c.y - h / 2, w, h, c.x, c.y, c.rotation);
                     }
                 } else if constexpr (std::is_same_v<T, text_cmd>) {
-                    for (const auto& l : layout(c)) add_quad(b, l.left, l.top, l.w, l.h, c.x, c.y, c.angle);
+                    for (const auto& l : layout(c))
+                        add_quad(b, l.left, l.top, l.w, l.h, c.x, c.y, c.angle);
                 } else if constexpr (std::is_same_v<T, line_cmd>) {
                     b.add(std::min(c.x1, c.x2) - c.width, std::min(c.y1, c.y2) - c.width);
                     b.add(std::max(c.x1, c.x2) + c.width, std::max(c.y1, c.y2) + c.width);

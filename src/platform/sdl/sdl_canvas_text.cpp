@@ -40,7 +40,8 @@ public:
         key_ += s;
     }
     void add(const text_cmd& t) {
-        add(t.font), add(t.text), add(t.x), add(t.y), add(t.xscale), add(t.yscale), add(t.angle), add(t.alpha);
+        add(t.font), add(t.text), add(t.x), add(t.y), add(t.xscale), add(t.yscale), add(t.angle),
+            add(t.alpha);
         add(static_cast<double>(static_cast<int>(t.h) * 3 + static_cast<int>(t.v)));
         for (const auto& c : t.colours) add(c.r), add(c.g), add(c.b);
     }
@@ -64,7 +65,8 @@ TTF_Font* sdl_canvas::font(const std::string& name) {
     return f;
 }
 
-const texture_store::entry* sdl_canvas::line(const std::string& font_name, const std::string& text) {
+const texture_store::entry* sdl_canvas::line(const std::string& font_name,
+                                             const std::string& text) {
     std::string key = "line:" + font_name;
     key += '\0';
     key += text;
@@ -73,7 +75,8 @@ const texture_store::entry* sdl_canvas::line(const std::string& font_name, const
     if (!f) return nullptr;
     SDL_Texture* tex = nullptr;
     if (!text.empty())
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             tex = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
             if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -105,8 +108,10 @@ std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
         if (t.h == halign::center) left -= w / 2;
         if (t.h == halign::right) left -= w;
         // The gradient runs over the whole block, so each line takes its own slice of it.
-        const double t0 = block > 0 ? (y - top) / block : 0, t1 = block > 0 ? (y + h - top) / block : 1;
-        const corners slice{lerp(c[0], c[3], t0), lerp(c[1], c[2], t0), lerp(c[1], c[2], t1), lerp(c[0], c[3], t1)};
+        const double t0 = block > 0 ? (y - top) / block : 0,
+                     t1 = block > 0 ? (y + h - top) / block : 1;
+        const corners slice{lerp(c[0], c[3], t0), lerp(c[1], c[2], t0), lerp(c[1], c[2], t1),
+                            lerp(c[0], c[3], t1)};
         if (l->texture) placed.push_back({l->texture, left, y, w, h, slice});
         y += h;
     }
@@ -116,15 +121,18 @@ std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
 void sdl_canvas::render_text(const text_cmd& t) {
     const double alpha = std::clamp(t.alpha, 0.0, 1.0);
     for (const auto& l : layout(t))
-        quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle, l.colours, alpha);
+        quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
+             l.colours, alpha);
 }
 
 void sdl_canvas::render_group(const group& g) {
     key_writer k("group:");
     bool texts_only = true;
     for (std::size_t i = g.first; i < g.first + g.count; ++i) {
-        if (const auto* t = std::get_if<text_cmd>(&frame_[i])) k.add(*t);
-        else texts_only = false;
+        if (const auto* t = std::get_if<text_cmd>(&frame_[i]))
+            k.add(*t);
+        else
+            texts_only = false;
     }
     const texture_store::entry* composed = texts_only ? store_.find(k.key()) : nullptr;
     if (texts_only && !composed) {
@@ -132,13 +140,15 @@ void sdl_canvas::render_group(const group& g) {
         double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
         for (std::size_t i = g.first; i < g.first + g.count; ++i) {
             const auto& t = std::get<text_cmd>(frame_[i]);
-            const double a = -t.angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+            const double a = -t.angle * std::numbers::pi / 180.0, ca = std::cos(a),
+                         sa = std::sin(a);
             for (const auto& l : layout(t))
                 for (double px : {l.left, l.left + l.w})
                     for (double py : {l.top, l.top + l.h}) {
                         const double dx = px - t.x, dy = py - t.y;
                         const double x = t.x + dx * ca - dy * sa, y = t.y + dx * sa + dy * ca;
-                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                        y1 = std::max(y1, y);
                     }
         }
         SDL_Texture* tex = nullptr;
@@ -147,9 +157,12 @@ void sdl_canvas::render_group(const group& g) {
             const int w = static_cast<int>(std::ceil(x1 * density_) - left) + 1;
             const int h = static_cast<int>(std::ceil(y1 * density_) - top) + 1;
 
-            tex = bake(w, h, {static_cast<float>(left), static_cast<float>(top), static_cast<float>(density_)}, true, [&] {
-                for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);
-            });
+            tex = bake(
+                w, h,
+                {static_cast<float>(left), static_cast<float>(top), static_cast<float>(density_)},
+                true, [&] {
+                    for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);
+                });
             if (tex) {
                 SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // drawn pixel for pixel

@@ -9,7 +9,8 @@ const texture_store::entry* texture_store::find(const std::string& key) {
     return &it->second;
 }
 
-texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* texture, bool opaque) {
+texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* texture,
+                                         bool opaque) {
     entry e;
     e.texture = texture;
     e.opaque = opaque;
@@ -41,7 +42,8 @@ void texture_store::trim() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.used < frame_ && (oldest == entries_.end() || it->second.used < oldest->second.used))
+            if (it->second.used < frame_ &&
+                (oldest == entries_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == entries_.end()) return;  // all in use by this frame
         if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);

@@ -1,11 +1,11 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
-
-#include <SDL.h>
 
 namespace pikuro::sdl {
 
@@ -16,8 +16,8 @@ class texture_store {
 public:
     struct entry {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;        // in texture pixels
-        bool opaque = false;     // every pixel fully opaque
+        int w = 0, h = 0;     // in texture pixels
+        bool opaque = false;  // every pixel fully opaque
         std::size_t bytes = 0;
         std::uint64_t used = 0;  // the frame that last drew it
         double x = 0, y = 0;     // where a composed picture's top left goes, virtual pixels
@@ -37,7 +37,9 @@ public:
     entry& put(const std::string& key, SDL_Texture* texture, bool opaque);
     // Lets go of every texture whose key `drop` selects.
     void drop_if(const std::function<bool(const std::string&)>& drop);
-    void clear() { drop_if([](const std::string&) { return true; }); }
+    void clear() {
+        drop_if([](const std::string&) { return true; });
+    }
 
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }

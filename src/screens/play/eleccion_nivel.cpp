@@ -9,10 +9,10 @@ namespace pikuro {
 nivel_facil::nivel_facil() : level_button(1, "spr_btn_facil", "Fácil", "Easy", green_set) {}
 nivel_medio::nivel_medio()
     : level_button(2, "spr_btn_medio", "Medio", "Medium",
-                  {blue_set.top, blue_set.bottom, colour::hex(0x014987)}) {}
+                   {blue_set.top, blue_set.bottom, colour::hex(0x014987)}) {}
 nivel_dificil::nivel_dificil()
     : level_button(3, "spr_btn_dificil", "Difícil", "Hard",
-                  {pink_set.top, pink_set.bottom, colour::hex(0x800080)}) {}
+                   {pink_set.top, pink_set.bottom, colour::hex(0x800080)}) {}
 
 void level_button::on_press(double, double) {
     // While a fade runs the level chosen first stands, and its progress stays in memory.

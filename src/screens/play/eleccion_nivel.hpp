@@ -11,7 +11,7 @@ namespace pikuro {
 class level_button : public game_element {
 public:
     level_button(int nivel, std::string sprite_name, std::string es, std::string en,
-                colour_set colours)
+                 colour_set colours)
         : nivel_(nivel),
           sprite_(std::move(sprite_name)),
           es_(std::move(es)),

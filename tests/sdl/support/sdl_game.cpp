@@ -32,7 +32,8 @@ sdl_session::sdl_session(double scale) {
                               static_cast<int>(virtual_height * scale), flags);
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) throw std::runtime_error(SDL_GetError());
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(virtual_width), static_cast<int>(virtual_height));
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(virtual_width),
+                             static_cast<int>(virtual_height));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -54,16 +55,19 @@ sdl_game::sdl_game(double scale, std::string language, std::uint64_t seed,
                    std::filesystem::path save_folder)
     : session(scale), folder(std::move(save_folder)) {
     if (folder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pikuro-sdl-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pikuro-sdl-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         folder = pattern;
         own_folder_ = true;
     }
-    canvas = std::make_unique<sdl_canvas>(session.renderer, session.assets, output_density(session.renderer));
+    canvas = std::make_unique<sdl_canvas>(session.renderer, session.assets,
+                                          output_density(session.renderer));
     sound = std::make_unique<sdl_audio>(session.assets);
     files = std::make_unique<file_storage>(folder);
     device.language_code = std::move(language);
-    services = std::make_unique<platform>(platform{*canvas, *sound, *files, device, ads, review, log});
+    services =
+        std::make_unique<platform>(platform{*canvas, *sound, *files, device, ads, review, log});
     world = std::make_unique<game_world>(*services, session.assets, seed);
     ads.connect(*world);
     review.connect(*world);
@@ -101,7 +105,8 @@ void sdl_game::run(int frames) {
 
 bool sdl_game::run_until(const std::string& screen, int frame_number, int limit) {
     for (int i = 0; i < limit; ++i) {
-        if (world->screen() == screen && static_cast<int>(world->screen_frame()) >= frame_number) return true;
+        if (world->screen() == screen && static_cast<int>(world->screen_frame()) >= frame_number)
+            return true;
         frame();
     }
     return world->screen() == screen && static_cast<int>(world->screen_frame()) >= frame_number;
@@ -109,7 +114,8 @@ bool sdl_game::run_until(const std::string& screen, int frame_number, int limit)
 
 void save_progress(storage& files, int level, int frontier) {
     std::vector<int> results(questions_per_level, 0);
-    for (int i = 0; i + 1 < frontier && i < questions_per_level; ++i) results[static_cast<std::size_t>(i)] = i % 2;
+    for (int i = 0; i + 1 < frontier && i < questions_per_level; ++i)
+        results[static_cast<std::size_t>(i)] = i % 2;
     const auto names = files_of_level(level);
     files.write(names.nom_fich, base64_encode(std::to_string(frontier)));
     files.write(names.nom_fich_punt, base64_encode(write_lista(results)));

@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/files/file_storage.hpp"
 #include "platform/headless/scripted_device.hpp"
