@@ -9,18 +9,9 @@ const w = require('./support.js');
 // Virtual-screen places of the game's controls.
 const EASY = [300, 420];
 const OPTIONS = [545, 60];
-const TILE_PLACES = [[150, 360], [450, 360], [150, 660], [450, 660]];
 const GRID_SQUARE = (n) => [85 + ((n - 1) % 4) * 145, 180 + Math.floor((n - 1) / 4) * 145];
 
-let browser, server;
-before(async () => {
-  browser = await w.launch();
-  server = await w.startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const run = w.browserAndServer(before, after);
 
 // Listens to the game's sound output (what SDL's audio node produces) and keeps its peak.
 async function listen(page) {
@@ -71,8 +62,8 @@ async function answerPlace(page) {
 
 describe('the page on a phone', () => {
   test('the cover comes first; its tap starts the splash, and the menu follows', async () => {
-    const { context, page, problems } = await w.phonePage(browser);
-    await page.goto(server.url);
+    const { context, page, problems } = await w.phonePage(run.browser);
+    await page.goto(run.server.url);
     await page.locator('#cover').waitFor({ state: 'visible' });
     await w.waitPhase(page, 'ready');
     assert.equal(await page.locator('#cover').getAttribute('data-state'), 'ready');
@@ -104,8 +95,8 @@ describe('the page on a phone', () => {
   });
 
   test('no sound before the tap; sound after it, stopped while the page is hidden, and no frames', async () => {
-    const { context, page, problems } = await w.phonePage(browser);
-    await page.goto(server.url);
+    const { context, page, problems } = await w.phonePage(run.browser);
+    await page.goto(run.server.url);
     await w.waitPhase(page, 'ready');
     await listen(page);
     await page.waitForTimeout(1500);
@@ -137,13 +128,13 @@ describe('the page on a phone', () => {
   });
 
   test('Easy question 1 answered right is stored; after a reload the level opens at its grid', async () => {
-    const { context, page, problems } = await w.phonePage(browser);
-    await startGame(page, server.url);
+    const { context, page, problems } = await w.phonePage(run.browser);
+    await startGame(page, run.server.url);
     await w.tap(page, ...EASY);
     const right = await answerPlace(page);
     await w.canvasShot(page, 'phone-question.png');
     const saves = await page.evaluate(() => window.pikuro.saves);
-    await w.tap(page, ...TILE_PLACES[right]);
+    await w.tap(page, ...w.TILE_PLACES[right]);
     await w.waitScreen(page, 'resultado');
     await w.waitSaved(page, saves);
     assert.equal(w.decodeBase64(await w.storedFile(page, 'zq_fcl.dat')), '2', 'frontier after question 1');
@@ -161,7 +152,7 @@ describe('the page on a phone', () => {
     await w.tap(page, ...GRID_SQUARE(2));
     const right2 = await answerPlace(page);
     const saves2 = await page.evaluate(() => window.pikuro.saves);
-    await w.tap(page, ...TILE_PLACES[(right2 + 1) % 4]);
+    await w.tap(page, ...w.TILE_PLACES[(right2 + 1) % 4]);
     await w.waitScreen(page, 'resultado');
     await w.waitSaved(page, saves2);
     assert.equal(w.decodeBase64(await w.storedFile(page, 'zq_fcl.dat')), '3', 'frontier after question 2');
@@ -175,8 +166,8 @@ describe('the page on a phone', () => {
   });
 
   test('the options overlay, and the back gesture that never leaves the game', async () => {
-    const { context, page, problems } = await w.phonePage(browser);
-    await startGame(page, server.url);
+    const { context, page, problems } = await w.phonePage(run.browser);
+    await startGame(page, run.server.url);
     const address = page.url();
     await w.tap(page, ...OPTIONS);
     await page.waitForFunction(() => window.pikuro.background() === 'spr_fondo_menu_2');
@@ -201,7 +192,7 @@ describe('the page on a phone', () => {
 
   test('offline: after a first visit, a reload with the network cut still plays', async () => {
     const local = await w.startServer();
-    const { context, page, problems } = await w.phonePage(browser);
+    const { context, page, problems } = await w.phonePage(run.browser);
     // A first visit that stays on the cover: the page fetches every asset, then the service
     // worker takes over and keeps them all.
     await page.goto(local.url);
@@ -222,7 +213,7 @@ describe('the page on a phone', () => {
     await startGame(page, null);
     await w.tap(page, ...EASY);
     const right = await answerPlace(page);
-    await w.tap(page, ...TILE_PLACES[right]);
+    await w.tap(page, ...w.TILE_PLACES[right]);
     await w.waitScreen(page, 'resultado');
     assert.equal(await page.evaluate(() => window.pikuro.assetsFetchedLate), 0);
     assert.deepEqual(problems, []);

@@ -10,19 +10,10 @@ const { after, before, test } = require('node:test');
 const w = require('./support.js');
 
 const SHOT_TOOL = process.env.PIKURO_SCREENSHOT || path.join(w.ROOT, 'build', 'dev', 'pikuro_screenshot');
-const TILE_PLACES = [[150, 360], [450, 360], [150, 660], [450, 660]];
 // The road, by frame: shots and taps. A tap listed at frame F is taken by frame F.
 const SPLASH = 60, MENU = 130, TAP_EASY = 131, QUESTION = 200, TAP_ANSWER = 201, RESULT = 260;
 
-let browser, server;
-before(async () => {
-  browser = await w.launch();
-  server = await w.startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const run = w.browserAndServer(before, after);
 
 // Runs the page's game up to (and including) frame `frame`.
 async function runTo(page, frame) {
@@ -59,8 +50,8 @@ async function compare(page, fileA, fileB) {
 
 test('splash, menu, question and result look as on the desktop', { skip: !fs.existsSync(SHOT_TOOL) &&
     'no desktop screenshot tool (' + SHOT_TOOL + '): build the dev preset first' }, async () => {
-  const { context, page, problems } = await w.phonePage(browser);
-  await page.goto(server.url + '?seed=1&frames=manual');
+  const { context, page, problems } = await w.phonePage(run.browser);
+  await page.goto(run.server.url + '?seed=1&frames=manual');
   await w.waitPhase(page, 'ready');
   await page.waitForFunction(() => window.pikuro.allFetched === true, null, { timeout: 30000 });
   await w.tapCover(page);
@@ -73,7 +64,7 @@ test('splash, menu, question and result look as on the desktop', { skip: !fs.exi
   await w.tap(page, 300, 420);
   await runTo(page, QUESTION);
   assert.equal(await w.screenOf(page), 'pregunta');
-  const right = TILE_PLACES[await page.evaluate(() => window.pikuro.rightPlace())];
+  const right = w.TILE_PLACES[await page.evaluate(() => window.pikuro.rightPlace())];
   await w.canvasShot(page, 'web-question.png');
   await runTo(page, TAP_ANSWER - 1);
   await w.tap(page, ...right);

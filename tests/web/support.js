@@ -158,7 +158,25 @@ async function canvasShot(page, file) {
   return page.screenshot({ path: path.join(OUT, file), clip: box });
 }
 
+// The question screen's four tiles in reading order, as virtual-screen places.
+const TILE_PLACES = [[150, 360], [450, 360], [150, 660], [450, 660]];
+
+// One browser and one static server for a whole test file: started before its first test,
+// stopped after its last. The file's tests read them from the object returned.
+function browserAndServer(before, after) {
+  const run = {};
+  before(async () => {
+    run.browser = await launch();
+    run.server = await startServer();
+  });
+  after(async () => {
+    await run.browser?.close();
+    await run.server?.stop();
+  });
+  return run;
+}
+
 module.exports = {
   ROOT, SITE, OUT, PHONE, launch, startServer, phonePage, waitUntil, waitPhase, waitScreen, settle, screenOf, frameOf,
-  toPage, tap, tapCover, storedFile, waitSaved, decodeBase64, canvasShot,
+  toPage, tap, tapCover, storedFile, waitSaved, decodeBase64, canvasShot, TILE_PLACES, browserAndServer,
 };
