@@ -26,8 +26,7 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lib import measure, tsv  # noqa: E402
+from lib import measure, tsv
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -92,17 +91,12 @@ def limiter_faults(path=REPORT):
     """Sounds whose peaks took more than LIMITER_MAX dB of limiting, per the pipeline's report."""
     if not os.path.exists(path):
         return [f"{os.path.relpath(path, ROOT)} missing"]
-    with open(path, encoding="utf-8") as f:
-        head = f.readline().rstrip("\n").split("\t")
-        if "limiter_db" not in head:
-            return [f"{os.path.relpath(path, ROOT)} has no limiter_db column"]
-        k = head.index("limiter_db")
-        out = []
-        for line in f:
-            cells = line.rstrip("\n").split("\t")
-            if float(cells[k]) > LIMITER_MAX:
-                out.append(f"{cells[0]}: {float(cells[k]):.1f} dB of its peaks went into the limiter")
-    return out
+    head, body = tsv.headed(path)
+    if "limiter_db" not in head:
+        return [f"{os.path.relpath(path, ROOT)} has no limiter_db column"]
+    k = head.index("limiter_db")
+    return [f"{cells[0]}: {float(cells[k]):.1f} dB of its peaks went into the limiter"
+            for cells in body if float(cells[k]) > LIMITER_MAX]
 
 
 def group_faults(groups, prints):

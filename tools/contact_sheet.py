@@ -13,8 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lib import tsv  # noqa: E402
+from lib import tsv
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -117,9 +116,7 @@ def sounds_part(y, out):
     if not os.path.exists(REPORT):
         out.append(t(44, y + 20, "docs/sound_report.tsv not found: run tools/sounds.py", 22, "bold", "#C02030"))
         return y + 50
-    with open(REPORT, encoding="utf-8") as f:
-        lines = [l.rstrip("\n").split("\t") for l in f if l.strip()]
-    head, body = lines[0], lines[1:]
+    head, body = tsv.headed(REPORT)
     col = {name: head.index(name) for name in head}
     get = lambda r, k: r[col[k]] if k in col and col[k] < len(r) else ""
     loud = next((k for k in head if k.startswith("loudness")), "loudness")

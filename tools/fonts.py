@@ -18,8 +18,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-from lib import cache  # noqa: E402
+from lib import cache
 
 # name, package, path inside it, licence file in the package (or None: the copyright file's
 # licence paragraph), shipped licence name, manifest pixel size, author, cut-down file name and

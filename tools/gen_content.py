@@ -11,6 +11,8 @@ script twice gives the same file; rerun it whenever the list changes and commit 
 import pathlib
 import sys
 
+from lib import tsv
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LIST = ROOT / "tools/lists/things.tsv"
 OUT = ROOT / "src/content/things_table.inc"
@@ -23,10 +25,7 @@ def fail(message):
 
 def read_things():
     rows = []
-    for number, line in enumerate(LIST.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        cells = line.split("\t")
+    for number, cells in tsv.numbered(LIST):
         if len(cells) < 6:
             fail(f"{LIST.name}:{number}: expected at least 6 columns")
         picture, level, group = (int(c) for c in cells[:3])

@@ -7,12 +7,10 @@ replaces that cell with their name and a word (ok / wrong: why). Rows already ch
 as they are when the sheet is rewritten, unless the sound's source or cut changed.
 """
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from lib import tsv  # noqa: E402
-import sounds  # noqa: E402
+from lib import tsv
+import sounds
 
 ROOT = os.path.dirname(HERE)
 SHEET = os.path.join(ROOT, "docs", "listening_sheet.tsv")

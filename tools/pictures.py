@@ -26,8 +26,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-from lib import cache, compose, tsv  # noqa: E402
+from lib import cache, compose, tsv
 
 PACKAGE = "fluentui-emoji@1.3.0"
 SIZE, BOX = 560, 504

@@ -44,8 +44,7 @@ import tempfile
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from lib import audio, cache, copyright, licences, notes, sources  # noqa: E402
+from lib import audio, cache, copyright, licences, notes, sources, tsv
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "assets", "sounds")
@@ -69,23 +68,19 @@ COLUMNS = ["name", "kind", "package", "path", "entry", "start", "length", "repea
 
 def read_list():
     rows = []
-    with open(LIST, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.rstrip("\n").split("\t")
-            if len(cells) != len(COLUMNS):
-                raise SystemExit(f"{LIST}:{n}: {len(cells)} columns, expected {len(COLUMNS)}")
-            row = dict(zip(COLUMNS, ("" if c == "-" else c for c in cells)))
-            if not re.fullmatch(r"snd_[a-z]+(_[a-z]+)?", row["name"]):
-                raise SystemExit(f"{LIST}:{n}: bad sound name {row['name']!r}")
-            if row["kind"] not in TARGET:
-                raise SystemExit(f"{LIST}:{n}: bad kind {row['kind']!r}")
-            for k in ("start", "length", "gap", "fade_in", "fade_out"):
-                row[k] = float(row[k] or 0)
-            row["repeat"] = int(row["repeat"] or 1)
-            row["options"] = dict((o.split("=", 1) + [""])[:2] for o in row["options"].split())
-            rows.append(row)
+    for n, cells in tsv.numbered(LIST):
+        if len(cells) != len(COLUMNS):
+            raise SystemExit(f"{LIST}:{n}: {len(cells)} columns, expected {len(COLUMNS)}")
+        row = dict(zip(COLUMNS, ("" if c == "-" else c for c in cells)))
+        if not re.fullmatch(r"snd_[a-z]+(_[a-z]+)?", row["name"]):
+            raise SystemExit(f"{LIST}:{n}: bad sound name {row['name']!r}")
+        if row["kind"] not in TARGET:
+            raise SystemExit(f"{LIST}:{n}: bad kind {row['kind']!r}")
+        for k in ("start", "length", "gap", "fade_in", "fade_out"):
+            row[k] = float(row[k] or 0)
+        row["repeat"] = int(row["repeat"] or 1)
+        row["options"] = dict((o.split("=", 1) + [""])[:2] for o in row["options"].split())
+        rows.append(row)
     names = [r["name"] for r in rows]
     dup = {n for n in names if names.count(n) > 1}
     if dup:
@@ -335,13 +330,10 @@ def previous_report():
     path = os.path.join(ROOT, "docs", "sound_report.tsv")
     out = {}
     if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            head = f.readline().rstrip("\n").split("\t")
-            if "limiter_db" in head:
-                k = head.index("limiter_db")
-                for line in f:
-                    cells = line.rstrip("\n").split("\t")
-                    out[cells[0]] = float(cells[k])
+        head, body = tsv.headed(path)
+        if "limiter_db" in head:
+            k = head.index("limiter_db")
+            out = {cells[0]: float(cells[k]) for cells in body}
     return out
 
 

@@ -5,12 +5,10 @@ Each tile is ffmpeg's showspectrumpic of one sound (log frequency, 0-11 kHz; tim
 the tile's width), labelled with its group, thing and duration."""
 import os
 import subprocess
-import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from lib import audio, tsv  # noqa: E402
+from lib import audio, tsv
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "docs", "spectrograms.jpg")

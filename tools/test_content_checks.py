@@ -3,16 +3,13 @@
 fault (or none) and asserts what the check reports. Run by the test suite; needs ffmpeg."""
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import check_pictures  # noqa: E402
-import check_sounds  # noqa: E402
-import sounds  # noqa: E402
-from lib import copyright, measure  # noqa: E402
+import check_pictures
+import check_sounds
+import sounds
+from lib import copyright, measure
 
 
 def synth(path, expr, seconds, pre="", post=""):
