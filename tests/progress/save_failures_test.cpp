@@ -6,15 +6,10 @@
 #include <string>
 
 #include "play/play_driver.hpp"
+#include "support/log_lines.hpp"
 
 namespace pikuro::testing {
 namespace {
-
-// The log lines that name `file`.
-long lines_naming(const memory_log& log, const std::string& file) {
-    return std::count_if(log.lines.begin(), log.lines.end(),
-                         [&](const std::string& l) { return l.find(file) != std::string::npos; });
-}
 
 TEST(SaveFailures, ACrashBetweenTheTwoWritesNeverLeavesARightAnswerMarkedWrong) {
     temp_folder folder;

@@ -13,6 +13,7 @@
 #include "runtime/painter.hpp"
 #include "sdl/log_capture.hpp"
 #include "sdl/wav_files.hpp"
+#include "support/log_lines.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -24,10 +25,7 @@ std::string bytes_of(const std::string& path) {
     return s.str();
 }
 
-long lines_naming(const log_capture& log, const std::string& what) {
-    return std::count_if(log.lines.begin(), log.lines.end(),
-                         [&](const std::string& l) { return l.find(what) != std::string::npos; });
-}
+using testing::lines_naming;
 
 // A picture cut short inside its transparency chunk, and a sound cut short, listed with the
 // size and hash of the whole files.

@@ -7,15 +7,13 @@
 #include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
 #include "sdl/log_capture.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::sdl {
 namespace {
 
-long lines_with(const log_capture& log, const std::string& what) {
-    return std::count_if(log.lines.begin(), log.lines.end(),
-                         [&](const std::string& l) { return l.find(what) != std::string::npos; });
-}
+using testing::lines_naming;
 
 TEST(NoAudioDevice, TheWholeGameStartsAndPlaysSilentSayingSoOnce) {
     setenv("SDL_AUDIODRIVER", "nonexistent", 1);
@@ -34,8 +32,8 @@ TEST(NoAudioDevice, TheWholeGameStartsAndPlaysSilentSayingSoOnce) {
         EXPECT_EQ(game.game().screen(), "menu");
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(lines_with(log, "without sound"), 1);
-    EXPECT_EQ(lines_with(log, "missing asset"), 0);
+    EXPECT_EQ(lines_naming(log, "without sound"), 1);
+    EXPECT_EQ(lines_naming(log, "missing asset"), 0);
 }
 
 }  // namespace
