@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "../roads.hpp"
 
@@ -56,12 +57,19 @@ int start() {
     sdl::sdl_game g;
     double worst = 0;
     int worst_frame = 0, frames = 0;
+    struct slow_frame {
+        int frame;
+        double ms;
+        std::string screen;
+    };
+    std::vector<slow_frame> slow;  // every frame over 10 ms
     while (!(g.world->screen() == screens::menu && g.world->screen_frame() >= 30)) {
         const double t0 = thread_cpu_ms();
         g.frame();
         const double ms = thread_cpu_ms() - t0;
         ++frames;
         if (ms > worst) worst = ms, worst_frame = frames;
+        if (ms > 10) slow.push_back({frames, ms, g.world->screen()});
     }
     double floor_worst = 0;
     for (int i = 0; i < frames; ++i) {
@@ -71,6 +79,8 @@ int start() {
     }
     std::printf("frames from the start to the menu's 30th: %d\n", frames);
     std::printf("worst frame: %.2f ms CPU (frame %d of the run)\n", worst, worst_frame);
+    for (const auto& f : slow)
+        std::printf("  over 10 ms: frame %d (%s), %.2f ms\n", f.frame, f.screen.c_str(), f.ms);
     std::printf("floor's worst frame: %.2f ms CPU\n", floor_worst);
     return 0;
 }

@@ -1,11 +1,15 @@
-// The composed texts and the backgrounds scaled once look as the frames looked when every
-// outline copy was drawn on the screen and the backgrounds were scaled every frame: each
-// case replays a road through the real game offscreen (as pikuro_screenshot does) and
-// compares its frame with a screenshot taken of that frame before the change
-// (tests/sdl/looks/). Tolerance: no colour channel of any pixel differs by more than
-// `max_channel_step` of 255, at most `max_off_pixels` of the pixels differ at all, and the
-// channels differ by at most `max_mean_step` on average over the frame. (Composed texts
-// round their edges' colours twice; pictures now blend from one pixel layout.)
+// Frames of the real game look as they did when taken for reference (tests/sdl/looks/):
+// each case replays a road through the game offscreen (as pikuro_screenshot does) and
+// compares its frame with the reference. The references were first taken when every
+// outline copy was drawn on the screen and backgrounds were scaled every frame, and the
+// composed texts and backgrounds scaled once matched them within this tolerance. They were
+// taken again when pictures came to be decoded at the size they are drawn at (each pixel
+// the average of what it covers, where the renderer's stretch had sampled between four):
+// against the earlier frames, no channel moved by more than 43 of 255 (at the edges of
+// pictures) and the channels by 0.29 on average. Tolerance: no colour channel of any pixel
+// differs by more than `max_channel_step` of 255, at most `max_off_pixels` of the pixels
+// differ at all, and the channels differ by at most `max_mean_step` on average over the
+// frame. Take them again with `build/dev/pikuro_screenshot` when a screen's content changes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>

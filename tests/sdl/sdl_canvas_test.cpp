@@ -88,10 +88,48 @@ TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
     SDL_UnlockSurface(o.surface);
 }
 
+TEST(SdlCanvas, PicturesHiddenOrNotYetShownAreDecodedAheadOffTheFrame) {
+    // The first frame hides a picture (beneath a full black cover, or drawn fully
+    // transparent, as a fade in begins); the next shows it. It is decoded on the loader's
+    // thread meanwhile, so drawing it decodes nothing.
+    struct hidden_case {
+        const char* what;
+        bool cover;
+        double alpha;
+    };
+    const sprite_cmd shown{"spr_fondo_menu", 0, 300, 540, 1, 1, 0, flat(white), 1};
+    for (const auto& c :
+         {hidden_case{"beneath a cover", true, 1}, hidden_case{"fully transparent", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        offscreen o;
+        sdl_canvas canvas(o.renderer, o.assets, 1);
+        canvas.begin_frame();
+        sprite_cmd hidden = shown;
+        hidden.alpha = c.alpha;
+        canvas.draw(hidden);
+        if (c.cover) canvas.draw(rect_cmd{0, 0, 600, 1080, black, 1});
+        canvas.end_frame();
+        EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);
+        canvas.begin_frame();
+        canvas.draw(shown);
+        canvas.end_frame();
+        EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);
+        EXPECT_NE(o.pixel(300, 540), 0u);  // the picture is on the screen
+    }
+    // A picture in plain sight with nothing ahead of it is decoded as it is drawn.
+    offscreen o;
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    canvas.begin_frame();
+    canvas.draw(shown);
+    canvas.end_frame();
+    EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 1);
+}
+
 TEST(SdlCanvas, PictureTexturesStayWithinTheirBudgetWhileTheFramesPicturesStay) {
     offscreen o;
-    // Room for about six of the option pictures (560 x 560, 1.2 MB each).
-    constexpr std::size_t budget = 8u << 20;
+    // Room for about six of the option pictures as they are drawn here (200 x 200, 160 kB
+    // each: pictures are decoded at the size they are drawn at).
+    constexpr std::size_t budget = 1u << 20;
     sdl_canvas canvas(o.renderer, o.assets, 1, budget);
     auto frame = [&](const std::vector<int>& pictures) {
         canvas.begin_frame();

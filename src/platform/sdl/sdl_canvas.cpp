@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/picture_scale.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -19,18 +20,11 @@ SDL_Color to_sdl(colour c, double alpha) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
 
-// Every pixel of an ARGB8888 surface fully opaque.
-bool opaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
+const std::string picture_key = "picture:";
 
-const std::string picture_key = "picture:", background_key = "background:";
+std::string sized_key(const std::string& name, int w, int h) {
+    return picture_key + name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+}
 
 }  // namespace
 
@@ -80,7 +74,18 @@ void sdl_canvas::end_frame() {
     if (overlay) overlay(*this);
     // What lies beneath the last cover of the whole screen is not seen: it goes.
     bool covered = false;
+    adopt_decoded();
     if (const std::size_t from = first_visible(covered); from > 0) {
+        // ...but it may show when the cover lifts (a fade): it is decoded meanwhile.
+        for (std::size_t i = 0; i < from; ++i) {
+            if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
+                const auto size = screen_size();
+                decode_ahead(b->name, size.w, size.h);
+            } else if (const auto* sp = std::get_if<sprite_cmd>(&frame_[i])) {
+                const auto size = size_of(*sp);
+                if (size.w > 0 && size.h > 0) decode_ahead(sp->name, size.w, size.h);
+            }
+        }
         frame_.erase(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(from));
         std::erase_if(groups_, [&](const group& g) { return g.first < from; });
         for (auto& g : groups_) g.first -= from;
@@ -88,6 +93,7 @@ void sdl_canvas::end_frame() {
     presented_ = frame_ != last_ || groups_ != last_groups_;
     if (!presented_) return;
     store_.next_frame();
+    ++frame_count_;
     if (!(can_draw_changes() && draw_changes(covered))) render_frame(covered);
     SDL_RenderPresent(renderer_);
     last_ = frame_;
@@ -116,12 +122,12 @@ void sdl_canvas::set_density(double density) {
 }
 
 std::size_t sdl_canvas::first_visible(bool& covered) {
+    // From the end: what lies beneath the last cover is neither drawn nor decoded now.
     covered = false;
-    std::size_t g = 0;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < frame_.size(); ++i) {
-        while (g < groups_.size() && groups_[g].first + groups_[g].count <= i) ++g;
-        if (g < groups_.size() && groups_[g].first <= i) continue;  // inside a group
+    std::size_t g = groups_.size();
+    for (std::size_t i = frame_.size(); i-- > 0;) {
+        while (g > 0 && groups_[g - 1].first > i) --g;
+        if (g > 0 && groups_[g - 1].first + groups_[g - 1].count > i) continue;  // in a group
         bool covers = false;
         if (const auto* r = std::get_if<rect_cmd>(&frame_[i])) {
             covers = r->alpha >= 1 && std::min(r->x1, r->x2) <= 0 && std::min(r->y1, r->y2) <= 0 &&
@@ -131,9 +137,12 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
             const auto* p = background(b->name);
             covers = p && p->texture && p->opaque;
         }
-        if (covers) from = i, covered = true;
+        if (covers) {
+            covered = true;
+            return i;
+        }
     }
-    return from;
+    return 0;
 }
 
 void sdl_canvas::render_frame(bool covered) {
@@ -167,31 +176,62 @@ void sdl_canvas::missing(const std::string& what) {
     if (reported_.insert(what).second) SDL_Log("missing asset: %s", what.c_str());
 }
 
-const texture_store::entry* sdl_canvas::picture(const std::string& name) {
-    const std::string key = picture_key + name;
+SDL_Texture* sdl_canvas::texture_of(decoded_picture& d) {
+    SDL_Texture* tex = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface) : nullptr;
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+    return tex;
+}
+
+const texture_store::entry* sdl_canvas::picture(const std::string& name, int w, int h) {
+    const std::string key = sized_key(name, w, h);
     if (const auto* e = store_.find(key)) return e;
-    SDL_Texture* tex = nullptr;
-    bool solid = false;
-    if (const auto* info = assets_.sprite(name)) {
-        if (SDL_RWops* rw = open_asset(info->file)) {
-            if (SDL_Surface* loaded = IMG_Load_RW(rw, 1)) {
-                // One pixel layout for every picture: the one blits are fastest in. Each
-                // copy goes as soon as the next is made (a background is 8 MB a copy).
-                SDL_Surface* s =
-                    loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                        ? loaded
-                        : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (s != loaded) SDL_FreeSurface(loaded);
-                if (s) {
-                    solid = opaque(s);
-                    tex = SDL_CreateTextureFromSurface(renderer_, s);
-                    SDL_FreeSurface(s);
-                }
+    std::optional<decoded_picture> d = loader_.take(key);
+    if (!d)
+        if (const auto* info = assets_.sprite(name))
+            if (const auto bytes = read_asset_text(info->file)) {
+                d = decode_picture(*bytes, w, h, info->frames);
+                ++decoded_here_;
             }
-        }
-    }
+    SDL_Texture* tex = d ? texture_of(*d) : nullptr;
     if (!tex) missing(name);
-    return &store_.put(key, tex, solid);
+    return &store_.put(key, tex, d && d->opaque);
+}
+
+void sdl_canvas::decode_ahead(const std::string& name, int w, int h) {
+    const std::string key = sized_key(name, w, h);
+    if (!loader_.decodes_ahead() || store_.has(key) || loader_.asked(key)) return;
+    if (const auto* info = assets_.sprite(name))
+        if (auto bytes = read_asset_text(info->file))
+            loader_.ask(key, std::move(*bytes), w, h, info->frames);
+}
+
+void sdl_canvas::adopt_decoded() {
+    for (auto& [key, d] : loader_.take_ready()) {
+        const bool solid = d.opaque;
+        SDL_Texture* tex = texture_of(d);
+        if (tex) store_.put(key, tex, solid);
+    }
+}
+
+sdl_canvas::sprite_size sdl_canvas::size_of(const sprite_cmd& s) const {
+    const auto* info = assets_.sprite(s.name);
+    if (!info) return {};
+    const int frames = std::max(1, info->frames);
+    const int w = static_cast<int>(std::lround(std::abs(info->width * s.xscale) * density_));
+    const int h = static_cast<int>(std::lround(std::abs(info->height * s.yscale) * density_));
+    return {w * frames, h};
+}
+
+bool sdl_canvas::size_changes(const std::string& name, sprite_size size) {
+    auto& d = drawn_[name];
+    if (d.frame != frame_count_) {
+        d.before = d.frame + 1 == frame_count_ ? std::move(d.now) : std::vector<sprite_size>{};
+        d.now.clear();
+        d.frame = frame_count_;
+    }
+    if (std::find(d.now.begin(), d.now.end(), size) == d.now.end()) d.now.push_back(size);
+    return !d.before.empty() && std::find(d.before.begin(), d.before.end(), size) == d.before.end();
 }
 
 void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
@@ -250,26 +290,15 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
     return tex;
 }
 
+sdl_canvas::sprite_size sdl_canvas::screen_size() const {
+    return {static_cast<int>(std::lround(virtual_width * density_)),
+            static_cast<int>(std::lround(virtual_height * density_))};
+}
+
 const texture_store::entry* sdl_canvas::background(const std::string& name) {
-    // Scaled once to the output's size, as a background is always drawn over the whole screen.
-    const std::string key = background_key + name;
-    if (const auto* e = store_.find(key)) return e;
-    const auto* src = picture(name);
-    SDL_Texture* tex = nullptr;
-    bool solid = false;
-    if (src && src->texture) {
-        const int w = static_cast<int>(std::lround(virtual_width * density_));
-        const int h = static_cast<int>(std::lround(virtual_height * density_));
-        tex = bake(w, h, {0, 0, static_cast<float>(density_)}, false, [&] {
-            SDL_SetTextureBlendMode(src->texture, SDL_BLENDMODE_NONE);
-            const SDL_FRect dst{0, 0, static_cast<float>(w), static_cast<float>(h)};
-            SDL_RenderCopyF(renderer_, src->texture, nullptr, &dst);
-        });
-        solid = src->opaque;
-        // The full-size picture is needed no more.
-        store_.drop_if([&](const std::string& k) { return k == picture_key + name; });
-    }
-    return &store_.put(key, tex, solid);
+    // Decoded at the output's size, as a background always covers the whole screen.
+    const auto size = screen_size();
+    return picture(name, size.w, size.h);
 }
 
 void sdl_canvas::render_background(const background_cmd& b) {
@@ -284,11 +313,22 @@ void sdl_canvas::render_background(const background_cmd& b) {
 
 void sdl_canvas::render_sprite(const sprite_cmd& s) {
     const auto* info = assets_.sprite(s.name);
-    const auto* pic = info ? picture(s.name) : nullptr;
-    if (!info || !pic || !pic->texture) {
-        missing(s.name);
+    const auto size = size_of(s);
+    if (!info || size.w <= 0 || size.h <= 0) {
+        if (!info) missing(s.name);
         return;
     }
+    if (s.alpha <= 0) {
+        // Not seen yet, but about to fade in: decoded meanwhile.
+        decode_ahead(s.name, size.w, size.h);
+        return;
+    }
+    // A picture is decoded at the size it is drawn at, and drawn as a plain copy. One whose
+    // size changes from frame to frame (growing, pulsing) is drawn scaled from its file's,
+    // and so is a turned one: its edges sample the finer picture.
+    const bool sized = std::fmod(s.rotation, 360.0) == 0 && !size_changes(s.name, size);
+    const auto* pic = sized ? picture(s.name, size.w, size.h) : picture(s.name, 0, 0);
+    if (!pic || !pic->texture) return;
     const int frames = std::max(1, info->frames);
     const int f = ((s.frame % frames) + frames) % frames;
     SDL_FRect uv{static_cast<float>(f) / frames, 0, 1.0f / frames, 1};
@@ -296,10 +336,17 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     // A negative scale mirrors the picture about its centre.
     if (w < 0) uv.x += uv.w, uv.w = -uv.w, w = -w;
     if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
+    const double left = s.x - w / 2, top = s.y - h / 2;
+    if (sized) {
+        // The texture's own size, a quarter pixel over so that the renderer's cut to whole
+        // pixels keeps it: a copy pixel for pixel rather than a stretch by one.
+        w = (size.w / frames + 0.25) / density_;
+        h = (size.h + 0.25) / density_;
+    }
     const double alpha = std::clamp(s.alpha, 0.0, 1.0);
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    quad(pic->texture, uv, s.x - w / 2, s.y - h / 2, w, h, s.x, s.y, s.rotation, s.colours, alpha);
+    quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation, s.colours, alpha);
 }
 
 void sdl_canvas::render_rect(const rect_cmd& r) {

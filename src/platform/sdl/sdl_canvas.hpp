@@ -3,13 +3,16 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/texture_store.hpp"
 #include "runtime/manifest.hpp"
 
@@ -20,8 +23,9 @@ namespace pikuro::sdl {
 // drawn again, and nothing beneath the last opaque cover of the whole screen is drawn.
 //
 // Textures are made once and kept, within a budget of bytes (texture_store):
-// - pictures load on first use; opaque ones are drawn without blending;
-// - a screen's background is scaled once to the output's size;
+// - pictures are decoded at the size they are drawn at, on first use (or ahead, on a thread
+//   of their own, while a cover hides them); opaque ones are drawn without blending;
+// - a screen's background is decoded at the output's size;
 // - each distinct text line is rasterised once, white, at the output's density, and drawn
 //   tinted and scaled;
 // - a group of draws (an outlined text and its outline copies) is composed once into a
@@ -58,6 +62,8 @@ public:
     // How many text lines and groups have been rasterised or composed so far.
     int rasterised_lines() const { return rasterised_; }
     int composed_groups() const { return composed_; }
+    // How many pictures were decoded while drawing (not ahead, on the decoding thread).
+    int pictures_decoded_while_drawing() const { return decoded_here_; }
     // The textures held and their bytes (never more than the budget, unless one frame's
     // own textures need more).
     std::size_t resident_textures() const { return store_.count(); }
@@ -111,8 +117,23 @@ private:
     std::size_t first_visible(bool& covered);
     // The text's lines, laid out in virtual coordinates.
     std::vector<placed_line> layout(const text_cmd& t);
-    const texture_store::entry* picture(const std::string& name);
+    // Output pixels a sprite covers (the whole strip of its frames).
+    struct sprite_size {
+        int w = 0, h = 0;
+        bool operator==(const sprite_size&) const = default;
+    };
+    sprite_size size_of(const sprite_cmd& s) const;
+    sprite_size screen_size() const;
+    // True when `name` was drawn in the last frame, but not at `size`: its size is animated.
+    bool size_changes(const std::string& name, sprite_size size);
+    // The picture decoded at w x h output pixels (0 x 0: its file's size), made once.
+    const texture_store::entry* picture(const std::string& name, int w, int h);
     const texture_store::entry* background(const std::string& name);
+    // Starts decoding a picture the frame hides (beneath a cover), to have it when it shows.
+    void decode_ahead(const std::string& name, int w, int h);
+    // The pictures decoded ahead so far, into the store.
+    void adopt_decoded();
+    SDL_Texture* texture_of(decoded_picture& d);
     TTF_Font* font(const std::string& name);
     const texture_store::entry* line(const std::string& font_name, const std::string& text);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
@@ -132,6 +153,15 @@ private:
     std::vector<group> groups_, last_groups_;
     bool grouping_ = false;
     texture_store store_;
+    picture_loader loader_;
+    // Per picture, the sizes it was drawn at in the frame it was last drawn in, and in the
+    // frame before that one (when that was the frame just before).
+    struct drawn_sizes {
+        std::uint64_t frame = 0;
+        std::vector<sprite_size> now, before;
+    };
+    std::unordered_map<std::string, drawn_sizes> drawn_;
+    std::uint64_t frame_count_ = 0;  // frames drawn
     frame_of_reference to_;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> reported_;
@@ -139,7 +169,7 @@ private:
     bool software_ = false;  // the renderer draws into memory that keeps the last picture
     bool kept_ = false;      // the output holds the last frame presented
     int kept_w_ = 0, kept_h_ = 0;
-    int rasterised_ = 0, composed_ = 0;
+    int rasterised_ = 0, composed_ = 0, decoded_here_ = 0;
 };
 
 }  // namespace pikuro::sdl

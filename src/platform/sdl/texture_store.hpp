@@ -32,6 +32,8 @@ public:
     void next_frame() { ++frame_; }
     // The entry under `key`, marked as used by this frame; nullptr when there is none.
     const entry* find(const std::string& key);
+    // Whether `key` has an entry (without marking it used).
+    bool has(const std::string& key) const { return entries_.contains(key); }
     // Keeps `texture` under `key` (replacing any entry there), then lets go of the textures
     // used longest ago while the total is over the budget.
     entry& put(const std::string& key, SDL_Texture* texture, bool opaque);
