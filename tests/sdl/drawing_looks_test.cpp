@@ -4,9 +4,11 @@
 // outline copy was drawn on the screen and backgrounds were scaled every frame, and the
 // composed texts and backgrounds scaled once matched them within this tolerance. They were
 // taken again when pictures came to be decoded at the size they are drawn at (each pixel
-// the average of what it covers, where the renderer's stretch had sampled between four):
-// against the earlier frames, no channel moved by more than 43 of 255 (at the edges of
-// pictures) and the channels by 0.29 on average. Tolerance: no colour channel of any pixel
+// the average of what it covers, where the renderer's stretch had sampled between four),
+// text lines of one colour to be rasterised in it and copied pixel for pixel (the outline
+// copies had been squeezed by a pixel), against the earlier frames: the channels moved by
+// 0.33 of 255 on average and by more than 8 on under 1 % of the pixels, all at the edges
+// of pictures and letters. Tolerance: no colour channel of any pixel
 // differs by more than `max_channel_step` of 255, at most `max_off_pixels` of the pixels
 // differ at all, and the channels differ by at most `max_mean_step` on average over the
 // frame. Take them again with `build/dev/pikuro_screenshot` when a screen's content changes.

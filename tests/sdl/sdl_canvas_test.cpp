@@ -51,7 +51,9 @@ TEST(SdlCanvas, EachTextLineIsRasterisedOnceAndThenOnlyDrawn) {
         draw_shadowed(pen, 300, 400, "Dos\nlíneas", 1.2, pink_set);
         canvas.end_frame();
     }
-    EXPECT_EQ(canvas.rasterised_lines(), 4);  // "Piku", "ro", "Dos", "líneas"
+    // "Piku" and "ro" in white and in the outline's colour, "Dos" and "líneas" in white and
+    // in the shadow's black (the faces' gradients tint the white lines).
+    EXPECT_EQ(canvas.rasterised_lines(), 8);
 }
 
 TEST(SdlCanvas, AnUnchangedFrameIsNotDrawnAgain) {
@@ -110,6 +112,8 @@ TEST(SdlCanvas, PicturesHiddenOrNotYetShownAreDecodedAheadOffTheFrame) {
         if (c.cover) canvas.draw(rect_cmd{0, 0, 600, 1080, black, 1});
         canvas.end_frame();
         EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);
+        // As a frame's time would pass before the next (at most two seconds here).
+        for (int ms = 0; canvas.pictures_pending() > 0 && ms < 2000; ++ms) SDL_Delay(1);
         canvas.begin_frame();
         canvas.draw(shown);
         canvas.end_frame();
@@ -168,14 +172,14 @@ TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
     canvas.invalidate();
     frame("Pikuro");
     EXPECT_EQ(canvas.composed_groups(), 1);
-    EXPECT_EQ(canvas.rasterised_lines(), 1);
-    frame("Salir");  // other words: composed anew
+    EXPECT_EQ(canvas.rasterised_lines(), 2);  // in white and in the outline's colour
+    frame("Salir");                           // other words: composed anew
     EXPECT_EQ(canvas.composed_groups(), 2);
     // A denser output (a larger window, another screen): rasterised and composed again.
     canvas.set_density(2);
     frame("Salir");
     EXPECT_EQ(canvas.composed_groups(), 3);
-    EXPECT_EQ(canvas.rasterised_lines(), 3);
+    EXPECT_EQ(canvas.rasterised_lines(), 6);
     EXPECT_TRUE(canvas.presented());
 }
 

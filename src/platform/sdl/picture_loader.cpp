@@ -49,9 +49,9 @@ void picture_loader::work() {
 bool picture_loader::asked(const std::string& key) {
     if (!thread_) return false;
     SDL_LockMutex(lock_);
-    const bool found = decoding_ == key || done_.contains(key) ||
-                       std::any_of(queue_.begin(), queue_.end(),
-                                   [&](const job& j) { return j.key == key; });
+    const bool found =
+        decoding_ == key || done_.contains(key) ||
+        std::any_of(queue_.begin(), queue_.end(), [&](const job& j) { return j.key == key; });
     SDL_UnlockMutex(lock_);
     return found;
 }
@@ -64,14 +64,21 @@ void picture_loader::ask(const std::string& key, std::string bytes, int w, int h
     SDL_UnlockMutex(lock_);
 }
 
-std::optional<decoded_picture> picture_loader::take(const std::string& key) {
+std::optional<decoded_picture> picture_loader::take(const std::string& key, bool& here) {
+    here = false;
     if (!thread_) return std::nullopt;
     SDL_LockMutex(lock_);
-    auto on_its_way = [&] {
-        return decoding_ == key || std::any_of(queue_.begin(), queue_.end(),
-                                               [&](const job& j) { return j.key == key; });
-    };
-    while (!done_.contains(key) && on_its_way()) SDL_CondWait(changed_, lock_);
+    // One still in the queue is decoded here and now: the two threads share a frame's work.
+    if (auto q =
+            std::find_if(queue_.begin(), queue_.end(), [&](const job& j) { return j.key == key; });
+        q != queue_.end()) {
+        job j = std::move(*q);
+        queue_.erase(q);
+        SDL_UnlockMutex(lock_);
+        here = true;
+        return decode_picture(j.bytes, j.w, j.h, j.frames);
+    }
+    while (decoding_ == key) SDL_CondWait(changed_, lock_);
     std::optional<decoded_picture> out;
     if (auto it = done_.find(key); it != done_.end()) {
         out = it->second;
@@ -79,6 +86,14 @@ std::optional<decoded_picture> picture_loader::take(const std::string& key) {
     }
     SDL_UnlockMutex(lock_);
     return out;
+}
+
+std::size_t picture_loader::pending() {
+    if (!thread_) return 0;
+    SDL_LockMutex(lock_);
+    const std::size_t n = queue_.size() + (decoding_.empty() ? 0 : 1);
+    SDL_UnlockMutex(lock_);
+    return n;
 }
 
 std::vector<std::pair<std::string, decoded_picture>> picture_loader::take_ready() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <optional>
@@ -29,9 +30,12 @@ public:
     // Asks for `key` to be decoded as decode_picture(bytes, w, h, frames) would.
     void ask(const std::string& key, std::string bytes, int w, int h, int frames);
     bool asked(const std::string& key);
-    // The picture decoded for `key`, waiting while it is being decoded; nullopt if it was
-    // never asked for. The caller owns the surface.
-    std::optional<decoded_picture> take(const std::string& key);
+    // The picture decoded for `key`: decoded on the calling thread if it is still queued
+    // (`here` tells), waited for while it is being decoded; nullopt if it was never asked
+    // for. The caller owns the surface.
+    std::optional<decoded_picture> take(const std::string& key, bool& here);
+    // Pictures asked for and not decoded yet.
+    std::size_t pending();
     // Every picture decoded so far and not yet taken, without waiting.
     std::vector<std::pair<std::string, decoded_picture>> take_ready();
 

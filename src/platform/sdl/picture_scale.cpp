@@ -74,47 +74,57 @@ filter make_strip_filter(int src, int dst, int frames) {
 // floats (r, g, b, a, each 0 to 255).
 class row_reader {
 public:
-    explicit row_reader(const SDL_Surface* s) : s_(s) {}
+    explicit row_reader(const SDL_Surface* s) : s_(s) {
+        const auto* f = s->format;
+        // Which byte of a pixel holds each channel (pixels are little-endian words).
+        r_ = f->Rshift / 8, g_ = f->Gshift / 8, b_ = f->Bshift / 8;
+        a_ = f->Amask ? f->Ashift / 8 : -1;
+        bpp_ = f->BytesPerPixel;
+    }
     static bool can_read(const SDL_Surface* s) {
         const auto* f = s->format;
-        return !f->palette && (f->BytesPerPixel == 3 || f->BytesPerPixel == 4) &&
-               f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && (f->Amask == 0 || f->Aloss == 0);
+        const bool bytes =
+            f->Rshift % 8 == 0 && f->Gshift % 8 == 0 && f->Bshift % 8 == 0 && f->Ashift % 8 == 0;
+        return SDL_BYTEORDER == SDL_LIL_ENDIAN && !f->palette &&
+               (f->BytesPerPixel == 3 || f->BytesPerPixel == 4) && bytes && f->Rloss == 0 &&
+               f->Gloss == 0 && f->Bloss == 0 && (f->Amask == 0 || f->Aloss == 0);
     }
     void read(int y, std::vector<float>& out) const {
-        const auto* f = s_->format;
-        const int bpp = f->BytesPerPixel;
         const auto* p = static_cast<const std::uint8_t*>(s_->pixels) +
                         static_cast<std::ptrdiff_t>(y) * s_->pitch;
         out.resize(static_cast<std::size_t>(s_->w) * 4);
-        for (int x = 0; x < s_->w; ++x, p += bpp) {
-            const std::uint32_t v = bpp == 4 ? p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24
-                                             : p[0] | p[1] << 8 | p[2] << 16;
-            const float a = f->Amask ? static_cast<float>((v & f->Amask) >> f->Ashift) : 255.0f;
-            const float k = a / 255.0f;
-            float* o = &out[static_cast<std::size_t>(x) * 4];
-            o[0] = static_cast<float>((v & f->Rmask) >> f->Rshift) * k;
-            o[1] = static_cast<float>((v & f->Gmask) >> f->Gshift) * k;
-            o[2] = static_cast<float>((v & f->Bmask) >> f->Bshift) * k;
+        float* o = out.data();
+        for (int x = 0; x < s_->w; ++x, p += bpp_, o += 4) {
+            const float a = a_ >= 0 ? p[a_] : 255.0f;
+            const float k = a * (1.0f / 255.0f);
+            o[0] = p[r_] * k;
+            o[1] = p[g_] * k;
+            o[2] = p[b_] * k;
             o[3] = a;
         }
     }
 
 private:
     const SDL_Surface* s_;
+    int r_ = 0, g_ = 0, b_ = 0, a_ = -1, bpp_ = 4;
 };
 
 void horizontal(const filter& f, const std::vector<float>& in, std::vector<float>& out) {
     const std::size_t n = f.first.size();
-    out.assign(n * 4, 0.0f);
+    out.resize(n * 4);
+    const float* src = in.data();
+    const int* index = f.index.data();
+    const float* weight = f.weight.data();
     for (std::size_t o = 0; o < n; ++o) {
-        float acc[4] = {0, 0, 0, 0};
+        float r = 0, g = 0, b = 0, a = 0;
         const int first = f.first[o], last = first + f.count[o];
         for (int k = first; k < last; ++k) {
-            const float w = f.weight[static_cast<std::size_t>(k)];
-            const float* px = &in[static_cast<std::size_t>(f.index[static_cast<std::size_t>(k)]) * 4];
-            for (int c = 0; c < 4; ++c) acc[c] += px[c] * w;
+            const float w = weight[k];
+            const float* px = src + static_cast<std::ptrdiff_t>(index[k]) * 4;
+            r += px[0] * w, g += px[1] * w, b += px[2] * w, a += px[3] * w;
         }
-        std::copy(acc, acc + 4, &out[o * 4]);
+        float* d = &out[o * 4];
+        d[0] = r, d[1] = g, d[2] = b, d[3] = a;
     }
 }
 
@@ -163,8 +173,9 @@ SDL_Surface* scale_readable(const SDL_Surface* src, int w, int h, int frames) {
 
 bool all_opaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }

@@ -11,7 +11,7 @@
 #include "platform/sdl/picture_scale.hpp"
 
 namespace pikuro::sdl {
-namespace {
+namespace {}  // namespace
 
 SDL_Color to_sdl(colour c, double alpha) {
     auto byte = [](double v) {
@@ -19,14 +19,6 @@ SDL_Color to_sdl(colour c, double alpha) {
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
-
-const std::string picture_key = "picture:";
-
-std::string sized_key(const std::string& name, int w, int h) {
-    return picture_key + name + '@' + std::to_string(w) + 'x' + std::to_string(h);
-}
-
-}  // namespace
 
 double output_density(SDL_Renderer* renderer) {
     int w = 0, h = 0;
@@ -79,11 +71,11 @@ void sdl_canvas::end_frame() {
         // ...but it may show when the cover lifts (a fade): it is decoded meanwhile.
         for (std::size_t i = 0; i < from; ++i) {
             if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
-                const auto size = screen_size();
-                decode_ahead(b->name, size.w, size.h);
+                decode_ahead(background_spec(b->name));
             } else if (const auto* sp = std::get_if<sprite_cmd>(&frame_[i])) {
                 const auto size = size_of(*sp);
-                if (size.w > 0 && size.h > 0) decode_ahead(sp->name, size.w, size.h);
+                if (size.w > 0 && size.h > 0)
+                    decode_ahead(sprite_spec(*sp, would_change_size(sp->name, size)));
             }
         }
         frame_.erase(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(from));
@@ -94,6 +86,7 @@ void sdl_canvas::end_frame() {
     if (!presented_) return;
     store_.next_frame();
     ++frame_count_;
+    decode_missing_together();
     if (!(can_draw_changes() && draw_changes(covered))) render_frame(covered);
     SDL_RenderPresent(renderer_);
     last_ = frame_;
@@ -117,7 +110,7 @@ void sdl_canvas::set_density(double density) {
         if (f) TTF_CloseFont(f);
     fonts_.clear();
     // Pictures do not depend on the density; everything made for the output does.
-    store_.drop_if([](const std::string& key) { return key.rfind(picture_key, 0) != 0; });
+    store_.drop_if([](const std::string& key) { return !is_picture_key(key); });
     invalidate();
 }
 
@@ -176,64 +169,6 @@ void sdl_canvas::missing(const std::string& what) {
     if (reported_.insert(what).second) SDL_Log("missing asset: %s", what.c_str());
 }
 
-SDL_Texture* sdl_canvas::texture_of(decoded_picture& d) {
-    SDL_Texture* tex = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface) : nullptr;
-    SDL_FreeSurface(d.surface);
-    d.surface = nullptr;
-    return tex;
-}
-
-const texture_store::entry* sdl_canvas::picture(const std::string& name, int w, int h) {
-    const std::string key = sized_key(name, w, h);
-    if (const auto* e = store_.find(key)) return e;
-    std::optional<decoded_picture> d = loader_.take(key);
-    if (!d)
-        if (const auto* info = assets_.sprite(name))
-            if (const auto bytes = read_asset_text(info->file)) {
-                d = decode_picture(*bytes, w, h, info->frames);
-                ++decoded_here_;
-            }
-    SDL_Texture* tex = d ? texture_of(*d) : nullptr;
-    if (!tex) missing(name);
-    return &store_.put(key, tex, d && d->opaque);
-}
-
-void sdl_canvas::decode_ahead(const std::string& name, int w, int h) {
-    const std::string key = sized_key(name, w, h);
-    if (!loader_.decodes_ahead() || store_.has(key) || loader_.asked(key)) return;
-    if (const auto* info = assets_.sprite(name))
-        if (auto bytes = read_asset_text(info->file))
-            loader_.ask(key, std::move(*bytes), w, h, info->frames);
-}
-
-void sdl_canvas::adopt_decoded() {
-    for (auto& [key, d] : loader_.take_ready()) {
-        const bool solid = d.opaque;
-        SDL_Texture* tex = texture_of(d);
-        if (tex) store_.put(key, tex, solid);
-    }
-}
-
-sdl_canvas::sprite_size sdl_canvas::size_of(const sprite_cmd& s) const {
-    const auto* info = assets_.sprite(s.name);
-    if (!info) return {};
-    const int frames = std::max(1, info->frames);
-    const int w = static_cast<int>(std::lround(std::abs(info->width * s.xscale) * density_));
-    const int h = static_cast<int>(std::lround(std::abs(info->height * s.yscale) * density_));
-    return {w * frames, h};
-}
-
-bool sdl_canvas::size_changes(const std::string& name, sprite_size size) {
-    auto& d = drawn_[name];
-    if (d.frame != frame_count_) {
-        d.before = d.frame + 1 == frame_count_ ? std::move(d.now) : std::vector<sprite_size>{};
-        d.now.clear();
-        d.frame = frame_count_;
-    }
-    if (std::find(d.now.begin(), d.now.end(), size) == d.now.end()) d.now.push_back(size);
-    return !d.before.empty() && std::find(d.before.begin(), d.before.end(), size) == d.before.end();
-}
-
 void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
                       double h, double cx, double cy, double angle, const corners& colours,
                       double alpha) {
@@ -288,65 +223,6 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
     return tex;
-}
-
-sdl_canvas::sprite_size sdl_canvas::screen_size() const {
-    return {static_cast<int>(std::lround(virtual_width * density_)),
-            static_cast<int>(std::lround(virtual_height * density_))};
-}
-
-const texture_store::entry* sdl_canvas::background(const std::string& name) {
-    // Decoded at the output's size, as a background always covers the whole screen.
-    const auto size = screen_size();
-    return picture(name, size.w, size.h);
-}
-
-void sdl_canvas::render_background(const background_cmd& b) {
-    const auto* scaled = background(b.name);
-    if (!scaled || !scaled->texture) return;
-    SDL_SetTextureBlendMode(scaled->texture,
-                            scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width),
-                        static_cast<float>(virtual_height)};
-    SDL_RenderCopyF(renderer_, scaled->texture, nullptr, &dst);
-}
-
-void sdl_canvas::render_sprite(const sprite_cmd& s) {
-    const auto* info = assets_.sprite(s.name);
-    const auto size = size_of(s);
-    if (!info || size.w <= 0 || size.h <= 0) {
-        if (!info) missing(s.name);
-        return;
-    }
-    if (s.alpha <= 0) {
-        // Not seen yet, but about to fade in: decoded meanwhile.
-        decode_ahead(s.name, size.w, size.h);
-        return;
-    }
-    // A picture is decoded at the size it is drawn at, and drawn as a plain copy. One whose
-    // size changes from frame to frame (growing, pulsing) is drawn scaled from its file's,
-    // and so is a turned one: its edges sample the finer picture.
-    const bool sized = std::fmod(s.rotation, 360.0) == 0 && !size_changes(s.name, size);
-    const auto* pic = sized ? picture(s.name, size.w, size.h) : picture(s.name, 0, 0);
-    if (!pic || !pic->texture) return;
-    const int frames = std::max(1, info->frames);
-    const int f = ((s.frame % frames) + frames) % frames;
-    SDL_FRect uv{static_cast<float>(f) / frames, 0, 1.0f / frames, 1};
-    double w = info->width * s.xscale, h = info->height * s.yscale;
-    // A negative scale mirrors the picture about its centre.
-    if (w < 0) uv.x += uv.w, uv.w = -uv.w, w = -w;
-    if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
-    const double left = s.x - w / 2, top = s.y - h / 2;
-    if (sized) {
-        // The texture's own size, a quarter pixel over so that the renderer's cut to whole
-        // pixels keeps it: a copy pixel for pixel rather than a stretch by one.
-        w = (size.w / frames + 0.25) / density_;
-        h = (size.h + 0.25) / density_;
-    }
-    const double alpha = std::clamp(s.alpha, 0.0, 1.0);
-    SDL_SetTextureBlendMode(pic->texture,
-                            pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation, s.colours, alpha);
 }
 
 void sdl_canvas::render_rect(const rect_cmd& r) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,8 @@ namespace pikuro::sdl {
 // Output pixels per virtual pixel of the renderer's output (at least 1): the density texts
 // are rasterised at.
 double output_density(SDL_Renderer* renderer);
+// A colour and an alpha (each 0 to 1) in the renderer's bytes.
+SDL_Color to_sdl(colour c, double alpha);
 
 class sdl_canvas : public canvas {
 public:
@@ -62,8 +65,10 @@ public:
     // How many text lines and groups have been rasterised or composed so far.
     int rasterised_lines() const { return rasterised_; }
     int composed_groups() const { return composed_; }
-    // How many pictures were decoded while drawing (not ahead, on the decoding thread).
+    // How many pictures were decoded on the drawing thread (rather than on the loader's).
     int pictures_decoded_while_drawing() const { return decoded_here_; }
+    // Pictures asked of the loader and not decoded yet.
+    std::size_t pictures_pending() { return loader_.pending(); }
     // The textures held and their bytes (never more than the budget, unless one frame's
     // own textures need more).
     std::size_t resident_textures() const { return store_.count(); }
@@ -80,6 +85,7 @@ private:
         std::size_t first = 0, count = 1;
     };
     struct placed_line {
+        std::string text;
         SDL_Texture* texture;
         double left, top, w, h;
         corners colours;
@@ -124,18 +130,44 @@ private:
     };
     sprite_size size_of(const sprite_cmd& s) const;
     sprite_size screen_size() const;
-    // True when `name` was drawn in the last frame, but not at `size`: its size is animated.
+    // True when `name` was drawn in the last frame, but not at `size`, or its size changed
+    // so in the last second: its size is animated. Counts this draw.
     bool size_changes(const std::string& name, sprite_size size);
-    // The picture decoded at w x h output pixels (0 x 0: its file's size), made once.
-    const texture_store::entry* picture(const std::string& name, int w, int h);
+    // The same question, without counting this draw.
+    bool would_change_size(const std::string& name, sprite_size size) const;
+    // A picture as the canvas keeps it (sdl_canvas_pictures.cpp): decoded at w x h output
+    // pixels (0 x 0: its file's size), multiplied by `tint`, and, when it `fades`, kept in
+    // memory too, its texture holding it at the alpha it is drawn at.
+    struct picture_spec {
+        std::string name;
+        int w = 0, h = 0;
+        colour tint = white;
+        bool fades = false;
+        std::string key() const;
+    };
+    static bool is_picture_key(const std::string& key);
+    picture_spec sprite_spec(const sprite_cmd& s, bool animating) const;
+    picture_spec background_spec(const std::string& name) const;
+    const texture_store::entry* picture(const picture_spec& spec);
     const texture_store::entry* background(const std::string& name);
-    // Starts decoding a picture the frame hides (beneath a cover), to have it when it shows.
-    void decode_ahead(const std::string& name, int w, int h);
+    // The decoded picture: from the loader if it was asked for, else decoded here.
+    std::optional<decoded_picture> decode(const picture_spec& spec);
+    // Makes the texture of a decoded picture and keeps it in the store.
+    const texture_store::entry* keep(const picture_spec& spec, decoded_picture& d);
+    // Rewrites a fading picture's texture at `alpha`, unless it holds it at that already.
+    void set_fade(const texture_store::entry& e, double alpha);
+    // Starts decoding a picture on the loader's thread (one the frame hides, or one of
+    // several it shows that are not decoded yet).
+    void decode_ahead(const picture_spec& spec);
     // The pictures decoded ahead so far, into the store.
     void adopt_decoded();
-    SDL_Texture* texture_of(decoded_picture& d);
+    // Asks the loader for the frame's pictures not decoded yet, when there are several.
+    void decode_missing_together();
     TTF_Font* font(const std::string& name);
-    const texture_store::entry* line(const std::string& font_name, const std::string& text);
+    // A line rasterised once in `ink` (white lines are drawn tinted; a line of one colour
+    // drawn in it needs no tint, which the software renderer blends far more quickly).
+    const texture_store::entry* line(const std::string& font_name, const std::string& text,
+                                     colour ink = white);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).
@@ -158,10 +190,12 @@ private:
     // frame before that one (when that was the frame just before).
     struct drawn_sizes {
         std::uint64_t frame = 0;
+        std::uint64_t changed = 0;  // the last frame it was drawn at a new size
         std::vector<sprite_size> now, before;
     };
     std::unordered_map<std::string, drawn_sizes> drawn_;
-    std::uint64_t frame_count_ = 0;  // frames drawn
+    std::unordered_map<std::string, picture_spec> asked_;  // of the loader, by key
+    std::uint64_t frame_count_ = 0;                        // frames drawn
     frame_of_reference to_;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> reported_;

@@ -65,18 +65,21 @@ TTF_Font* sdl_canvas::font(const std::string& name) {
     return f;
 }
 
-const texture_store::entry* sdl_canvas::line(const std::string& font_name,
-                                             const std::string& text) {
+const texture_store::entry* sdl_canvas::line(const std::string& font_name, const std::string& text,
+                                             colour ink) {
+    const SDL_Color c = to_sdl(ink, 1);
     std::string key = "line:" + font_name;
     key += '\0';
     key += text;
+    if (ink != white)
+        key += {'\0', static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
     if (const auto* e = store_.find(key)) return e;
     TTF_Font* f = font(font_name);
     if (!f) return nullptr;
     SDL_Texture* tex = nullptr;
     if (!text.empty())
         if (SDL_Surface* s =
-                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255})) {
             tex = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
             if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -91,7 +94,8 @@ const texture_store::entry* sdl_canvas::line(const std::string& font_name,
 std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
     std::vector<const texture_store::entry*> lines;
     double block = 0;
-    for (const auto& l : split_lines(t.text)) {
+    const auto texts = split_lines(t.text);
+    for (const auto& l : texts) {
         lines.push_back(line(t.font, l));
         if (lines.back()) block += lines.back()->h / density_ * t.yscale;
     }
@@ -101,8 +105,12 @@ std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
     const auto& c = t.colours;
     std::vector<placed_line> placed;
     double y = top;
+    auto text = texts.begin();
     for (const auto* l : lines) {
-        if (!l) continue;
+        if (!l) {
+            ++text;
+            continue;
+        }
         const double w = l->w / density_ * t.xscale, h = l->h / density_ * t.yscale;
         double left = t.x;
         if (t.h == halign::center) left -= w / 2;
@@ -112,17 +120,34 @@ std::vector<sdl_canvas::placed_line> sdl_canvas::layout(const text_cmd& t) {
                      t1 = block > 0 ? (y + h - top) / block : 1;
         const corners slice{lerp(c[0], c[3], t0), lerp(c[1], c[2], t0), lerp(c[1], c[2], t1),
                             lerp(c[0], c[3], t1)};
-        if (l->texture) placed.push_back({l->texture, left, y, w, h, slice});
+        if (l->texture) placed.push_back({*text, l->texture, left, y, w, h, slice});
         y += h;
+        ++text;
     }
     return placed;
 }
 
 void sdl_canvas::render_text(const text_cmd& t) {
     const double alpha = std::clamp(t.alpha, 0.0, 1.0);
-    for (const auto& l : layout(t))
+    for (auto l : layout(t)) {
+        const auto& c = l.colours;
+        const bool one_colour = c[0] == c[1] && c[0] == c[2] && c[0] == c[3];
+        if (one_colour && t.angle == 0 && t.xscale == 1 && t.yscale == 1) {
+            // Drawn as a copy: the line's own size in pixels, a quarter pixel over so that
+            // the renderer's cut to whole pixels keeps it (a copy pixel for pixel, not a
+            // stretch by one).
+            l.w = (std::lround(l.w * density_) + 0.25) / density_;
+            l.h = (std::lround(l.h * density_) + 0.25) / density_;
+        }
+        if (one_colour && c[0] != white)
+            if (const auto* inked = line(t.font, l.text, c[0]); inked && inked->texture) {
+                quad(inked->texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y,
+                     t.angle, flat(white), alpha);
+                continue;
+            }
         quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
              l.colours, alpha);
+    }
 }
 
 void sdl_canvas::render_group(const group& g) {

@@ -9,16 +9,24 @@ const texture_store::entry* texture_store::find(const std::string& key) {
     return &it->second;
 }
 
-texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* texture,
-                                         bool opaque) {
+void texture_store::release(entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+}
+
+texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* texture, bool opaque,
+                                         SDL_Surface* pixels) {
     entry e;
     e.texture = texture;
     e.opaque = opaque;
     e.used = frame_;
+    e.pixels = pixels;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
         e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
     }
+    if (pixels)
+        e.bytes += static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch);
     drop_if([&](const std::string& k) { return k == key; });
     bytes_ += e.bytes;
     auto& placed = entries_[key] = e;
@@ -29,7 +37,7 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
 void texture_store::drop_if(const std::function<bool(const std::string&)>& drop) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (drop(it->first)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            release(it->second);
             bytes_ -= it->second.bytes;
             it = entries_.erase(it);
         } else {
@@ -46,7 +54,7 @@ void texture_store::trim() {
                 (oldest == entries_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == entries_.end()) return;  // all in use by this frame
-        if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+        release(oldest->second);
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }

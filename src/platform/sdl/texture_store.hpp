@@ -21,6 +21,10 @@ public:
         std::size_t bytes = 0;
         std::uint64_t used = 0;  // the frame that last drew it
         double x = 0, y = 0;     // where a composed picture's top left goes, virtual pixels
+        // A picture kept in memory too (to be faded by rewriting the texture), and the
+        // alpha its texture holds it at now (-1: not written yet).
+        SDL_Surface* pixels = nullptr;
+        mutable int faded_to = -1;
     };
 
     explicit texture_store(std::size_t budget_bytes) : budget_(budget_bytes) {}
@@ -34,9 +38,11 @@ public:
     const entry* find(const std::string& key);
     // Whether `key` has an entry (without marking it used).
     bool has(const std::string& key) const { return entries_.contains(key); }
-    // Keeps `texture` under `key` (replacing any entry there), then lets go of the textures
-    // used longest ago while the total is over the budget.
-    entry& put(const std::string& key, SDL_Texture* texture, bool opaque);
+    // Keeps `texture` (and `pixels`, if any: the store owns both) under `key`, replacing any
+    // entry there, then lets go of the textures used longest ago while the total is over
+    // the budget.
+    entry& put(const std::string& key, SDL_Texture* texture, bool opaque,
+               SDL_Surface* pixels = nullptr);
     // Lets go of every texture whose key `drop` selects.
     void drop_if(const std::function<bool(const std::string&)>& drop);
     void clear() {
@@ -49,6 +55,7 @@ public:
 
 private:
     void trim();
+    static void release(entry& e);
 
     std::unordered_map<std::string, entry> entries_;
     std::size_t budget_, bytes_ = 0;
