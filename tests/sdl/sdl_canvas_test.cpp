@@ -51,9 +51,7 @@ TEST(SdlCanvas, EachTextLineIsRasterisedOnceAndThenOnlyDrawn) {
         draw_shadowed(pen, 300, 400, "Dos\nlíneas", 1.2, pink_set);
         canvas.end_frame();
     }
-    // "Piku" and "ro" in white and in the outline's colour, "Dos" and "líneas" in white and
-    // in the shadow's black (the faces' gradients tint the white lines).
-    EXPECT_EQ(canvas.rasterised_lines(), 8);
+    EXPECT_EQ(canvas.rasterised_lines(), 4);  // "Piku", "ro", "Dos", "líneas"
 }
 
 TEST(SdlCanvas, AnUnchangedFrameIsNotDrawnAgain) {
@@ -172,14 +170,14 @@ TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
     canvas.invalidate();
     frame("Pikuro");
     EXPECT_EQ(canvas.composed_groups(), 1);
-    EXPECT_EQ(canvas.rasterised_lines(), 2);  // in white and in the outline's colour
+    EXPECT_EQ(canvas.rasterised_lines(), 1);
     frame("Salir");                           // other words: composed anew
     EXPECT_EQ(canvas.composed_groups(), 2);
     // A denser output (a larger window, another screen): rasterised and composed again.
     canvas.set_density(2);
     frame("Salir");
     EXPECT_EQ(canvas.composed_groups(), 3);
-    EXPECT_EQ(canvas.rasterised_lines(), 6);
+    EXPECT_EQ(canvas.rasterised_lines(), 3);
     EXPECT_TRUE(canvas.presented());
 }
 

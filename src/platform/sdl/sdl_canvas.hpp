@@ -164,8 +164,9 @@ private:
     // Asks the loader for the frame's pictures not decoded yet, when there are several.
     void decode_missing_together();
     TTF_Font* font(const std::string& name);
-    // A line rasterised once in `ink` (white lines are drawn tinted; a line of one colour
-    // drawn in it needs no tint, which the software renderer blends far more quickly).
+    // A line rasterised once, in white (kept in memory too), and in `ink` the white line
+    // recoloured: a line of one colour drawn in its own ink needs no tint, which the
+    // software renderer blends far more quickly.
     const texture_store::entry* line(const std::string& font_name, const std::string& text,
                                      colour ink = white);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as

@@ -2,6 +2,7 @@
 // of texts composed once into a picture of their own.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -77,15 +78,32 @@ const texture_store::entry* sdl_canvas::line(const std::string& font_name, const
     TTF_Font* f = font(font_name);
     if (!f) return nullptr;
     SDL_Texture* tex = nullptr;
-    if (!text.empty())
-        if (SDL_Surface* s =
-                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, 255})) {
-            tex = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-            if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Surface* white_pixels = nullptr;
+    if (ink != white) {
+        // The white line in another colour: its coverage (alpha) is all a line holds.
+        const auto* plain = line(font_name, text);
+        if (plain && plain->pixels)
+            if (SDL_Surface* s = SDL_DuplicateSurface(plain->pixels)) {
+                const std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+                for (int y = 0; y < s->h; ++y) {
+                    auto* row = reinterpret_cast<std::uint32_t*>(
+                        static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+                    for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000) | rgb;
+                }
+                tex = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+            }
+    } else if (!text.empty()) {
+        // Kept in memory too, for the line's other colours.
+        white_pixels = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (white_pixels) {
+            tex = SDL_CreateTextureFromSurface(renderer_, white_pixels);
             ++rasterised_;
         }
-    auto& e = store_.put(key, tex, false);
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (!tex && white_pixels) SDL_FreeSurface(white_pixels), white_pixels = nullptr;
+    auto& e = store_.put(key, tex, false, white_pixels);
     // An empty line still takes the font's line height.
     e.h = std::max(e.h, TTF_FontLineSkip(f));
     return &e;
