@@ -171,7 +171,7 @@ TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
     frame("Pikuro");
     EXPECT_EQ(canvas.composed_groups(), 1);
     EXPECT_EQ(canvas.rasterised_lines(), 1);
-    frame("Salir");                           // other words: composed anew
+    frame("Salir");  // other words: composed anew
     EXPECT_EQ(canvas.composed_groups(), 2);
     // A denser output (a larger window, another screen): rasterised and composed again.
     canvas.set_density(2);

@@ -23,8 +23,8 @@ void apply_tint(SDL_Surface* s, colour tint) {
                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const std::uint32_t p = row[x];
-            const std::uint32_t r = ((p >> 16) & 0xFF) * t.r / 255, g = ((p >> 8) & 0xFF) * t.g / 255,
-                                b = (p & 0xFF) * t.b / 255;
+            const std::uint32_t r = ((p >> 16) & 0xFF) * t.r / 255,
+                                g = ((p >> 8) & 0xFF) * t.g / 255, b = (p & 0xFF) * t.b / 255;
             row[x] = (p & 0xFF000000) | r << 16 | g << 8 | b;
         }
     }
@@ -32,7 +32,9 @@ void apply_tint(SDL_Surface* s, colour tint) {
 
 }  // namespace
 
-bool sdl_canvas::is_picture_key(const std::string& key) { return key.rfind(picture_prefix, 0) == 0; }
+bool sdl_canvas::is_picture_key(const std::string& key) {
+    return key.rfind(picture_prefix, 0) == 0;
+}
 
 std::string sdl_canvas::picture_spec::key() const {
     std::string k = picture_prefix + name + '@' + std::to_string(w) + 'x' + std::to_string(h);
@@ -138,8 +140,9 @@ void sdl_canvas::set_fade(const texture_store::entry& e, double alpha) {
     for (std::uint32_t i = 0; i < 256; ++i) faded[i] = (i * a / 255) << 24;
     const SDL_Surface* src = e.pixels;
     for (int y = 0; y < src->h; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(src->pixels) + static_cast<std::ptrdiff_t>(y) * src->pitch);
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * src->pitch);
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
                                                     static_cast<std::ptrdiff_t>(y) * pitch);
         for (int x = 0; x < src->w; ++x) to[x] = (from[x] & 0x00FFFFFF) | faded[from[x] >> 24];

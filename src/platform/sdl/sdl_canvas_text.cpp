@@ -86,8 +86,9 @@ const texture_store::entry* sdl_canvas::line(const std::string& font_name, const
             if (SDL_Surface* s = SDL_DuplicateSurface(plain->pixels)) {
                 const std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
                 for (int y = 0; y < s->h; ++y) {
-                    auto* row = reinterpret_cast<std::uint32_t*>(
-                        static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+                    auto* row =
+                        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * s->pitch);
                     for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000) | rgb;
                 }
                 tex = SDL_CreateTextureFromSurface(renderer_, s);
