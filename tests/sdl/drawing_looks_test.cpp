@@ -16,6 +16,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,8 +64,10 @@ comparison compare(SDL_Surface* a, SDL_Surface* b) {
     long off = 0;
     double sum = 0;
     for (int y = 0; y < a->h; ++y) {
-        const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-        const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+        const auto* pa =
+            static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+        const auto* pb =
+            static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
         for (int x = 0; x < a->w; ++x) {
             int step = 0;
             for (int k = 0; k < 3; ++k) {
