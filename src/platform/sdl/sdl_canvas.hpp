@@ -27,8 +27,8 @@ namespace pikuro::sdl {
 // - pictures are decoded at the size they are drawn at, on first use (or ahead, on a thread
 //   of their own, while a cover hides them); opaque ones are drawn without blending;
 // - a screen's background is decoded at the output's size;
-// - each distinct text line is rasterised once, white, at the output's density, and drawn
-//   tinted and scaled;
+// - each distinct text line is rasterised once, white, at the output's density; a line of
+//   one colour is drawn from the white line recoloured once, others tinted;
 // - a group of draws (an outlined text and its outline copies) is composed once into a
 //   texture at the output's density and drawn as one picture while it stays the same.
 // Output pixels per virtual pixel of the renderer's output (at least 1): the density texts
@@ -131,7 +131,7 @@ private:
     sprite_size size_of(const sprite_cmd& s) const;
     sprite_size screen_size() const;
     // True when `name` was drawn in the last frame, but not at `size`, or its size changed
-    // so in the last second: its size is animated. Counts this draw.
+    // so within the last 30 frames drawn: its size is animated. Counts this draw.
     bool size_changes(const std::string& name, sprite_size size);
     // The same question, without counting this draw.
     bool would_change_size(const std::string& name, sprite_size size) const;

@@ -89,9 +89,11 @@ sdl_canvas::picture_spec sdl_canvas::background_spec(const std::string& name) co
 }
 
 std::optional<decoded_picture> sdl_canvas::decode(const picture_spec& spec) {
+    const std::string key = spec.key();
     bool here = false;
-    std::optional<decoded_picture> d = loader_.take(spec.key(), here);
+    std::optional<decoded_picture> d = loader_.take(key, here);
     decoded_here_ += here;
+    asked_.erase(key);
     if (!d)
         if (const auto* info = assets_.sprite(spec.name))
             if (const auto bytes = read_asset_text(info->file)) {
