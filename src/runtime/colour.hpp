@@ -22,6 +22,8 @@ inline constexpr colour black = colour::hex(0x000000);
 using corners = std::array<colour, 4>;
 
 constexpr corners flat(colour c) { return {c, c, c, c}; }
+// All four corners of one colour.
+constexpr bool is_flat(const corners& c) { return c[0] == c[1] && c[0] == c[2] && c[0] == c[3]; }
 constexpr corners vertical(colour top, colour bottom) { return {top, top, bottom, bottom}; }
 
 }  // namespace pikuro

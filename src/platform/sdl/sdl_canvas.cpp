@@ -1,17 +1,11 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
-#include "platform/sdl/asset_files.hpp"
-#include "platform/sdl/picture_scale.hpp"
-
 namespace pikuro::sdl {
-namespace {}  // namespace
 
 SDL_Color to_sdl(colour c, double alpha) {
     auto byte = [](double v) {
@@ -69,15 +63,8 @@ void sdl_canvas::end_frame() {
     adopt_decoded();
     if (const std::size_t from = first_visible(covered); from > 0) {
         // ...but it may show when the cover lifts (a fade): it is decoded meanwhile.
-        for (std::size_t i = 0; i < from; ++i) {
-            if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
-                decode_ahead(background_spec(b->name));
-            } else if (const auto* sp = std::get_if<sprite_cmd>(&frame_[i])) {
-                const auto size = size_of(*sp);
-                if (size.w > 0 && size.h > 0)
-                    decode_ahead(sprite_spec(*sp, would_change_size(sp->name, size)));
-            }
-        }
+        for (std::size_t i = 0; i < from; ++i)
+            if (const auto spec = spec_of(frame_[i])) decode_ahead(*spec);
         frame_.erase(frame_.begin(), frame_.begin() + static_cast<std::ptrdiff_t>(from));
         std::erase_if(groups_, [&](const group& g) { return g.first < from; });
         for (auto& g : groups_) g.first -= from;

@@ -36,6 +36,9 @@ namespace pikuro::sdl {
 double output_density(SDL_Renderer* renderer);
 // A colour and an alpha (each 0 to 1) in the renderer's bytes.
 SDL_Color to_sdl(colour c, double alpha);
+// Multiplies each pixel's colour of an ARGB8888 surface by `tint`, as the renderer's colour
+// modulation would (white times a colour is that colour).
+void apply_tint(SDL_Surface* s, colour tint);
 
 class sdl_canvas : public canvas {
 public:
@@ -148,6 +151,8 @@ private:
     static bool is_picture_key(const std::string& key);
     picture_spec sprite_spec(const sprite_cmd& s, bool animating) const;
     picture_spec background_spec(const std::string& name) const;
+    // The picture a background or a sprite draw needs (none for other draws).
+    std::optional<picture_spec> spec_of(const draw_cmd& cmd) const;
     const texture_store::entry* picture(const picture_spec& spec);
     const texture_store::entry* background(const std::string& name);
     // The decoded picture: from the loader if it was asked for, else decoded here.

@@ -13,9 +13,8 @@ namespace {
 
 const std::string picture_prefix = "picture:";
 
-bool one_colour(const corners& c) { return c[0] == c[1] && c[0] == c[2] && c[0] == c[3]; }
+}  // namespace
 
-// Multiplies each pixel's colour by `tint`, as the renderer's colour modulation would.
 void apply_tint(SDL_Surface* s, colour tint) {
     const SDL_Color t = to_sdl(tint, 1);
     for (int y = 0; y < s->h; ++y) {
@@ -29,8 +28,6 @@ void apply_tint(SDL_Surface* s, colour tint) {
         }
     }
 }
-
-}  // namespace
 
 bool sdl_canvas::is_picture_key(const std::string& key) {
     return key.rfind(picture_prefix, 0) == 0;
@@ -71,7 +68,7 @@ sdl_canvas::picture_spec sdl_canvas::sprite_spec(const sprite_cmd& s, bool anima
     }
     // Tinted once with its one colour: the renderer blends an untinted copy far more
     // quickly (a picture tinted corner by corner is drawn tinted).
-    if (one_colour(s.colours)) spec.tint = s.colours[0];
+    if (is_flat(s.colours)) spec.tint = s.colours[0];
     // On the software renderer a picture faded by an alpha of its own blends on SDL's
     // slowest path; a copy whose alpha is rewritten to the fade blends on its quickest.
     if (software_ && spec.w > 0) {
@@ -80,6 +77,15 @@ sdl_canvas::picture_spec sdl_canvas::sprite_spec(const sprite_cmd& s, bool anima
         spec.fades = s.alpha < 1 || store_.has(fading.key());
     }
     return spec;
+}
+
+std::optional<sdl_canvas::picture_spec> sdl_canvas::spec_of(const draw_cmd& cmd) const {
+    if (const auto* b = std::get_if<background_cmd>(&cmd)) return background_spec(b->name);
+    if (const auto* sp = std::get_if<sprite_cmd>(&cmd)) {
+        const auto size = size_of(*sp);
+        if (size.w > 0 && size.h > 0) return sprite_spec(*sp, would_change_size(sp->name, size));
+    }
+    return std::nullopt;
 }
 
 sdl_canvas::picture_spec sdl_canvas::background_spec(const std::string& name) const {
@@ -208,13 +214,9 @@ void sdl_canvas::decode_missing_together() {
     // decodes the others (each takes what is still queued as it comes to draw it).
     std::vector<picture_spec> missing_now;
     for (const auto& cmd : frame_) {
-        if (const auto* b = std::get_if<background_cmd>(&cmd)) {
-            missing_now.push_back(background_spec(b->name));
-        } else if (const auto* sp = std::get_if<sprite_cmd>(&cmd)) {
-            const auto size = size_of(*sp);
-            if (sp->alpha > 0 && size.w > 0 && size.h > 0)
-                missing_now.push_back(sprite_spec(*sp, would_change_size(sp->name, size)));
-        }
+        const auto* sp = std::get_if<sprite_cmd>(&cmd);
+        if (sp && sp->alpha <= 0) continue;  // decoded ahead as it is drawn
+        if (auto spec = spec_of(cmd)) missing_now.push_back(std::move(*spec));
     }
     std::erase_if(missing_now, [&](const picture_spec& m) { return store_.has(m.key()); });
     if (missing_now.size() < 2) return;
@@ -269,7 +271,7 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation,
-         one_colour(s.colours) ? flat(white) : s.colours, alpha);
+         is_flat(s.colours) ? flat(white) : s.colours, alpha);
 }
 
 }  // namespace pikuro::sdl

@@ -2,7 +2,6 @@
 // of texts composed once into a picture of their own.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -84,13 +83,7 @@ const texture_store::entry* sdl_canvas::line(const std::string& font_name, const
         const auto* plain = line(font_name, text);
         if (plain && plain->pixels)
             if (SDL_Surface* s = SDL_DuplicateSurface(plain->pixels)) {
-                const std::uint32_t rgb = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
-                for (int y = 0; y < s->h; ++y) {
-                    auto* row =
-                        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y) * s->pitch);
-                    for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000) | rgb;
-                }
+                apply_tint(s, ink);
                 tex = SDL_CreateTextureFromSurface(renderer_, s);
                 SDL_FreeSurface(s);
             }
@@ -150,7 +143,7 @@ void sdl_canvas::render_text(const text_cmd& t) {
     const double alpha = std::clamp(t.alpha, 0.0, 1.0);
     for (auto l : layout(t)) {
         const auto& c = l.colours;
-        const bool one_colour = c[0] == c[1] && c[0] == c[2] && c[0] == c[3];
+        const bool one_colour = is_flat(c);
         if (one_colour && t.angle == 0 && t.xscale == 1 && t.yscale == 1) {
             // Drawn as a copy: the line's own size in pixels, a quarter pixel over so that
             // the renderer's cut to whole pixels keeps it (a copy pixel for pixel, not a
