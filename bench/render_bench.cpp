@@ -36,7 +36,7 @@ BENCHMARK(floor_frame)->Name("floor")->Unit(benchmark::kMillisecond);
 void screen_frame(benchmark::State& state, scene s, bool redraw) {
     auto& g = game_at(s);
     for (auto _ : state) {
-        if (s == scene::splash && g.world->frame_number() >= 84) {
+        if (s == scene::splash && g.world->screen_frame() >= 84) {
             state.PauseTiming();
             g.world->restart_game();
             g.run(31);

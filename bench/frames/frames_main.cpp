@@ -3,6 +3,8 @@
 //   pikuro_frames run SCREEN N    brings the game to SCREEN (see roads.hpp), then runs N
 //                                 frames inside measured_frames(), for instruction counts
 //                                 (scripts/callgrind); SCREEN "floor" clears and presents only
+//   pikuro_frames each SCREEN N   the same N frames, each one's CPU time and whether it
+//                                 presented a new picture, beside an empty frame's
 //   pikuro_frames start           CPU time of every frame from the start of the run to the
 //                                 menu's 30th frame: prints the worst, and the floor's worst
 //                                 over as many empty frames
@@ -10,6 +12,7 @@
 //   pikuro_frames rss floor       SDL, the window and 300 empty frames, the same figure
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -47,6 +50,37 @@ int run(const std::string& screen, int n) {
         auto g = bench::reach(sc);
         measured_frames(*g, n, floor);
         std::printf("%s: %d frames\n", screen.c_str(), n);
+        return 0;
+    }
+    std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
+    return 2;
+}
+
+int each(const std::string& screen, int n) {
+    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s) {
+        const auto sc = static_cast<bench::scene>(s);
+        if (screen != bench::name(sc)) continue;
+        auto g = bench::reach(sc);
+        std::vector<double> floor(static_cast<std::size_t>(n));
+        for (auto& f : floor) {
+            const double t0 = thread_cpu_ms();
+            g->session.empty_frame();
+            f = thread_cpu_ms() - t0;
+        }
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const double t0 = thread_cpu_ms();
+            g->frame();
+            const double ms = thread_cpu_ms() - t0;
+            sum += ms;
+            std::printf("frame %4llu  %7.3f ms%s\n",
+                        static_cast<unsigned long long>(g->world->screen_frame()), ms,
+                        g->canvas->presented() ? "" : "  (still)");
+        }
+        std::sort(floor.begin(), floor.end());
+        const double floor_ms = floor[floor.size() / 2];
+        std::printf("mean %.3f ms; empty frame (median) %.3f ms; ratio %.2fx\n", sum / n, floor_ms,
+                    sum / n / floor_ms);
         return 0;
     }
     std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
@@ -108,12 +142,13 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
         if (mode == "run" && argc == 4) return run(argv[2], std::atoi(argv[3]));
+        if (mode == "each" && argc == 4) return each(argv[2], std::atoi(argv[3]));
         if (mode == "start") return start();
         if (mode == "rss" && argc == 3) return rss(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: pikuro_frames run SCREEN N | start | rss levels|floor\n");
+    std::fprintf(stderr, "usage: pikuro_frames run|each SCREEN N | start | rss levels|floor\n");
     return 2;
 }

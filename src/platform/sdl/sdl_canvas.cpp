@@ -73,20 +73,39 @@ void sdl_canvas::end_frame() {
     if (!presented_) return;
     store_.next_frame();
     ++frame_count_;
+    note_sizes();
     decode_missing_together();
-    if (!(can_draw_changes() && draw_changes(covered))) render_frame(covered);
+    auto keys = software_ ? item_keys(items_of(frame_, groups_)) : std::vector<std::string>{};
+    if (!(can_draw_changes() && draw_changes(covered, keys))) render_frame(covered);
     SDL_RenderPresent(renderer_);
+    last_keys_ = std::move(keys);
     last_ = frame_;
     last_groups_ = groups_;
     kept_ = true;
     SDL_GetRendererOutputSize(renderer_, &kept_w_, &kept_h_);
 }
 
+void sdl_canvas::redraw_whole() {
+    if (!kept_) return;
+    frame_ = last_;
+    groups_ = last_groups_;
+    bool covered = false;
+    first_visible(covered);
+    render_frame(covered);
+    SDL_RenderPresent(renderer_);
+}
+
 bool sdl_canvas::can_draw_changes() {
     if (!software_ || !kept_) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w == kept_w_ && h == kept_h_;
+    if (w != kept_w_ || h != kept_h_) return false;
+    // Pictures and texts are made at the density: an output that scales them by another
+    // factor stretches every copy, and a stretch cut to a place samples apart from a whole one.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    constexpr double same = 1e-4;
+    return std::abs(sx - density_) < same && std::abs(sy - density_) < same;
 }
 
 void sdl_canvas::set_density(double density) {

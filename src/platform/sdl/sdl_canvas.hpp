@@ -59,6 +59,9 @@ public:
     std::function<void(canvas&)> overlay;
     // Makes the next frame draw whole even if it looks the same (after the window was exposed).
     void invalidate() { last_.clear(), last_groups_.clear(), kept_ = false; }
+    // Draws and presents the last frame presented again, whole: what drawing only the
+    // places that changed must have left in the output.
+    void redraw_whole();
     // The output's density changed (a resized window, another screen): texts are
     // rasterised and composed again at the new one, backgrounds scaled again.
     void set_density(double density);
@@ -109,7 +112,12 @@ private:
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true (sdl_canvas_damage.cpp).
     bool can_draw_changes();
-    bool draw_changes(bool covered);
+    bool draw_changes(bool covered, const std::vector<std::string>& keys);
+    // What each item of the frame draws, as a key (equal keys draw equal pixels); `keys`
+    // are the frame's.
+    std::vector<std::string> item_keys(const std::vector<item>& items) const;
+    // True when a draw cut to a place would not draw the pixels it draws there whole.
+    bool cut_apart(const draw_cmd& cmd) const;
     static std::vector<item> items_of(const std::vector<draw_cmd>& cmds,
                                       const std::vector<group>& groups);
     // Where an item draws, in whole virtual pixels with a pixel's margin.
@@ -138,6 +146,11 @@ private:
     bool size_changes(const std::string& name, sprite_size size);
     // The same question, without counting this draw.
     bool would_change_size(const std::string& name, sprite_size size) const;
+    // Counts the sizes the frame draws its pictures at, before any is drawn, so that every
+    // draw of a picture in the frame agrees on whether its size is animated.
+    void note_sizes();
+    // True when the picture's size changed within the last 30 frames drawn, this one included.
+    bool animating(const std::string& name) const;
     // A picture as the canvas keeps it (sdl_canvas_pictures.cpp): decoded at w x h output
     // pixels (0 x 0: its file's size), multiplied by `tint`, and, when it `fades`, kept in
     // memory too, its texture holding it at the alpha it is drawn at.
@@ -189,6 +202,7 @@ private:
     double density_;
     std::vector<draw_cmd> frame_, last_;
     std::vector<group> groups_, last_groups_;
+    std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
     bool grouping_ = false;
     texture_store store_;
     picture_loader loader_;

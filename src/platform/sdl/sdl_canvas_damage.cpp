@@ -142,20 +142,49 @@ SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
     return outward(b);
 }
 
-bool sdl_canvas::draw_changes(bool covered) {
-    const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
-    auto key = [](const std::vector<draw_cmd>& cmds, const item& it) {
+std::vector<std::string> sdl_canvas::item_keys(const std::vector<item>& items) const {
+    std::vector<std::string> keys;
+    keys.reserve(items.size());
+    for (const auto& it : items) {
         std::string k;
-        for (std::size_t i = it.first; i < it.first + it.count; ++i) k += key_of(cmds[i]);
-        return k;
-    };
+        for (std::size_t i = it.first; i < it.first + it.count; ++i) {
+            k += key_of(frame_[i]);
+            // A picture whose size is animated is drawn scaled from its file's size, a
+            // settled one from a copy at its size: the same draw, other pixels.
+            if (const auto* s = std::get_if<sprite_cmd>(&frame_[i]))
+                k += animating(s->name) ? 'a' : 's';
+        }
+        keys.push_back(std::move(k));
+    }
+    return keys;
+}
+
+bool sdl_canvas::cut_apart(const draw_cmd& cmd) const {
+    // Copies pixel for pixel, fills and triangles (turned, or tinted corner by corner) draw
+    // the same pixels within a cut as whole; a stretched copy samples its picture from the
+    // cut's edge, and a line is drawn from where the cut clips it.
+    if (const auto* s = std::get_if<sprite_cmd>(&cmd)) {
+        if (std::fmod(s->rotation, 360.0) != 0 || !is_flat(s->colours) || s->alpha <= 0)
+            return false;
+        if (s->xscale < 0 || s->yscale < 0) return true;  // mirrored
+        return sprite_spec(*s, animating(s->name)).w == 0;
+    }
+    if (const auto* t = std::get_if<text_cmd>(&cmd))
+        return t->angle == 0 && is_flat(t->colours) && (t->xscale != 1 || t->yscale != 1);
+    return std::holds_alternative<line_cmd>(cmd);
+}
+
+bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys) {
+    const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
+    if (last_keys_.size() != before.size() || keys.size() != now.size()) return false;
     std::unordered_map<std::string, std::vector<std::size_t>> unmatched;  // last frame's, by key
-    for (std::size_t i = before.size(); i-- > 0;) unmatched[key(last_, before[i])].push_back(i);
+    for (std::size_t i = before.size(); i-- > 0;) unmatched[last_keys_[i]].push_back(i);
     std::vector<SDL_Rect> damage;
     std::vector<bool> kept(before.size(), false);
     std::size_t latest = 0;  // the last frame's place of the latest draw kept in order
-    for (const auto& it : now) {
-        auto found = unmatched.find(key(frame_, it));
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        const auto& it = now[n];
+        auto found = unmatched.find(keys[n]);
         if (found != unmatched.end() && !found->second.empty()) {
             const std::size_t was = found->second.back();
             found->second.pop_back();
@@ -171,10 +200,10 @@ bool sdl_canvas::draw_changes(bool covered) {
         if (!kept[i]) damage.push_back(extent(last_, before[i]));
     std::erase_if(damage, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
     std::vector<SDL_Rect> extents;
-    std::vector<bool> whole;  // scaled or turned: drawn whole, as a cut would sample it apart
+    std::vector<bool> whole;  // stretched: drawn whole, as a cut would sample it apart
     for (const auto& it : now) {
         extents.push_back(extent(frame_, it));
-        whole.push_back(it.count == 1 && !std::holds_alternative<background_cmd>(frame_[it.first]));
+        whole.push_back(it.count == 1 && cut_apart(frame_[it.first]));
     }
     // Places that overlap are drawn as one, and a place takes in all of every draw that
     // must be drawn whole, until nothing more changes.

@@ -12,6 +12,8 @@ namespace pikuro::sdl {
 namespace {
 
 const std::string picture_prefix = "picture:";
+// A size that changed lately is still animating, even if it holds for a frame or two.
+constexpr std::uint64_t settled_after = 30;
 
 }  // namespace
 
@@ -199,13 +201,24 @@ bool sdl_canvas::would_change_size(const std::string& name, sprite_size size) co
     const auto it = drawn_.find(name);
     if (it == drawn_.end()) return false;
     const auto& d = it->second;
-    // A size that changed lately is still animating, even if it holds for a frame or two.
-    constexpr std::uint64_t settled_after = 30;
     if (d.changed > 0 && frame_count_ - d.changed < settled_after) return true;
     const auto& before = d.frame == frame_count_       ? d.before
                          : d.frame + 1 == frame_count_ ? d.now
                                                        : std::vector<sprite_size>{};
     return !before.empty() && std::find(before.begin(), before.end(), size) == before.end();
+}
+
+void sdl_canvas::note_sizes() {
+    for (const auto& cmd : frame_)
+        if (const auto* s = std::get_if<sprite_cmd>(&cmd); s && s->alpha > 0)
+            if (const auto size = size_of(*s); size.w > 0 && size.h > 0)
+                size_changes(s->name, size);
+}
+
+bool sdl_canvas::animating(const std::string& name) const {
+    const auto it = drawn_.find(name);
+    return it != drawn_.end() && it->second.changed > 0 &&
+           frame_count_ - it->second.changed < settled_after;
 }
 
 void sdl_canvas::decode_missing_together() {
@@ -249,7 +262,7 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
         decode_ahead(sprite_spec(s, would_change_size(s.name, size)));
         return;
     }
-    const auto spec = sprite_spec(s, size_changes(s.name, size));
+    const auto spec = sprite_spec(s, animating(s.name));
     const auto* pic = picture(spec);
     if (!pic || !pic->texture) return;
     double alpha = std::clamp(s.alpha, 0.0, 1.0);
