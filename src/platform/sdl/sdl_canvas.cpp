@@ -25,6 +25,8 @@ sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double de
     : renderer_(renderer), assets_(assets), density_(std::max(1.0, density)), store_(budget_bytes) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        output_format_ = SDL_GetWindowPixelFormat(window);
 }
 
 sdl_canvas::~sdl_canvas() {

@@ -170,6 +170,9 @@ private:
     const texture_store::entry* background(const std::string& name);
     // The decoded picture: from the loader if it was asked for, else decoded here.
     std::optional<decoded_picture> decode(const picture_spec& spec);
+    // An opaque picture's texture in the output's format, where that makes copies of it
+    // plain copies of rows (null elsewhere).
+    SDL_Texture* opaque_texture(const SDL_Surface* s);
     // Makes the texture of a decoded picture and keeps it in the store.
     const texture_store::entry* keep(const picture_spec& spec, decoded_picture& d);
     // Rewrites a fading picture's texture at `alpha`, unless it holds it at that already.
@@ -221,6 +224,7 @@ private:
     std::set<std::string> reported_;
     bool presented_ = false;
     bool software_ = false;  // the renderer draws into memory that keeps the last picture
+    Uint32 output_format_ = SDL_PIXELFORMAT_UNKNOWN;  // of the window it draws into
     bool kept_ = false;      // the output holds the last frame presented
     int kept_w_ = 0, kept_h_ = 0;
     int rasterised_ = 0, composed_ = 0, decoded_here_ = 0;

@@ -112,6 +112,22 @@ std::optional<decoded_picture> sdl_canvas::decode(const picture_spec& spec) {
     return d;
 }
 
+SDL_Texture* sdl_canvas::opaque_texture(const SDL_Surface* s) {
+    // The software renderer copies a picture in the output's own format row by row; any
+    // other format it converts pixel by pixel. An opaque picture needs no alpha, and the
+    // output's format is its bytes less the alpha.
+    if (!software_ || output_format_ != SDL_PIXELFORMAT_RGB888 ||
+        s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    return tex;
+}
+
 const texture_store::entry* sdl_canvas::keep(const picture_spec& spec, decoded_picture& d) {
     SDL_Texture* tex = nullptr;
     SDL_Surface* kept = nullptr;
@@ -122,7 +138,8 @@ const texture_store::entry* sdl_canvas::keep(const picture_spec& spec, decoded_p
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         kept = d.surface;
     } else if (d.surface) {
-        tex = SDL_CreateTextureFromSurface(renderer_, d.surface);
+        if (d.opaque) tex = opaque_texture(d.surface);
+        if (!tex) tex = SDL_CreateTextureFromSurface(renderer_, d.surface);
         SDL_FreeSurface(d.surface);
     }
     d.surface = nullptr;
