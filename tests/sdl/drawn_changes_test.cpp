@@ -55,7 +55,8 @@ struct checker {
     }
     void until(const std::string& road, const std::string& screen, int frame) {
         run(road, [&] {
-            return g.world->screen() == screen && static_cast<int>(g.world->screen_frame()) >= frame;
+            return g.world->screen() == screen &&
+                   static_cast<int>(g.world->screen_frame()) >= frame;
         });
     }
     void tap(double x, double y) { g.tap(x, y); }
@@ -79,7 +80,8 @@ TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameThroughTheLastQuestionToThe
     c.tap(level_button_x, level_button_y[0]);
     c.until("to the grid", screens::niveles, 15);
     c.tap(455, 905);  // the first page's arrow
-    c.run("to the second page", [] { return false; }, 10);
+    c.run(
+        "to the second page", [] { return false; }, 10);
     c.tap(230, 905);  // the last square
     c.until("to the question", screens::pregunta, 15);
     c.tap(150, 360);  // the first picture

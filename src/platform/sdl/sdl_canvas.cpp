@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
+#include "platform/sdl/blend_fill.hpp"
+
 namespace pikuro::sdl {
 
 SDL_Color to_sdl(colour c, double alpha) {
@@ -246,10 +248,38 @@ void sdl_canvas::render_rect(const rect_cmd& r) {
     const SDL_FRect area{
         static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
         static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+    if (col.a > 0 && col.a < 255 && blend_in_place(area, col)) return;
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
+    // The software renderer blends a fill a pixel at a time (about 2 ms for a fade over the
+    // whole screen): the same blend is made here in the window's pixels, once what is
+    // queued before it has been drawn. Only where the output is the window's surface, whole,
+    // with no cut and no borders; elsewhere the renderer fills.
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
+        SDL_RenderIsClipEnabled(renderer_))
+        return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* out = window ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (!out || view.x != 0 || view.y != 0 || std::lround(view.w * sx) != out->w ||
+        std::lround(view.h * sy) != out->h)
+        return false;
+    // The output pixels the renderer would fill: its scaled corner and size, cut to whole
+    // pixels toward zero.
+    const SDL_Rect px{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
+                      std::max(static_cast<int>(area.w * sx), 1),
+                      std::max(static_cast<int>(area.h * sy), 1)};
+    if (out->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_RenderFlush(renderer_);
+    return blend_fill(out, px, col);
 }
 
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {

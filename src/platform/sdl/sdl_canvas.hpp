@@ -128,6 +128,8 @@ private:
     void render_text(const text_cmd& t);
     void render_group(const group& g);
     void render_rect(const rect_cmd& r);
+    // A translucent fill blended straight into the window's pixels; false where it cannot be.
+    bool blend_in_place(const SDL_FRect& area, SDL_Color col);
     void render_round_rect(const round_rect_cmd& r);
     // Index of the first draw from which the picture is drawn: the last draw that covers
     // the whole screen opaquely (0 if none); `covered` tells whether one does.
@@ -225,7 +227,7 @@ private:
     bool presented_ = false;
     bool software_ = false;  // the renderer draws into memory that keeps the last picture
     Uint32 output_format_ = SDL_PIXELFORMAT_UNKNOWN;  // of the window it draws into
-    bool kept_ = false;      // the output holds the last frame presented
+    bool kept_ = false;                               // the output holds the last frame presented
     int kept_w_ = 0, kept_h_ = 0;
     int rasterised_ = 0, composed_ = 0, decoded_here_ = 0;
 };

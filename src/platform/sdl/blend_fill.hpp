@@ -1,0 +1,13 @@
+#pragma once
+#include <SDL.h>
+
+namespace pikuro::sdl {
+
+// Blends `c` at its alpha over `area` of a surface in the RGB888 format, as SDL's software
+// renderer blends a rectangle fill, to the bit: each channel becomes the colour times the
+// alpha plus the pixel times the rest, each cut down to a whole 255th. SDL does this a pixel
+// at a time; this works through a row in a loop the compiler vectorises. False (and nothing
+// drawn) for any other format.
+bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c);
+
+}  // namespace pikuro::sdl
