@@ -29,11 +29,11 @@ SDL_Surface* random_surface(int w, int h, std::uint32_t seed) {
 
 TEST(BlendFill, MatchesTheSoftwareRenderersFillBitForBit) {
     const fill_case cases[] = {
-        {{0, 0, 0, 128}, {0, 0, 37, 21}},          // a fade's black, the whole surface
-        {{0, 0, 0, 1}, {0, 0, 37, 21}},            // its first and last steps
+        {{0, 0, 0, 128}, {0, 0, 37, 21}},  // a fade's black, the whole surface
+        {{0, 0, 0, 1}, {0, 0, 37, 21}},    // its first and last steps
         {{0, 0, 0, 254}, {0, 0, 37, 21}},
-        {{255, 255, 255, 77}, {3, 2, 20, 9}},      // white, a place inside
-        {{201, 17, 99, 190}, {-5, -4, 30, 40}},    // a colour, a place over the edges
+        {{255, 255, 255, 77}, {3, 2, 20, 9}},    // white, a place inside
+        {{201, 17, 99, 190}, {-5, -4, 30, 40}},  // a colour, a place over the edges
         {{12, 250, 133, 33}, {30, 15, 50, 50}},
     };
     for (const auto& fc : cases) {
@@ -48,10 +48,10 @@ TEST(BlendFill, MatchesTheSoftwareRenderersFillBitForBit) {
         ASSERT_TRUE(blend_fill(here, fc.area, fc.c));
         int differ = 0;
         for (int y = 0; y < here->h; ++y)
-            differ += std::memcmp(static_cast<std::uint8_t*>(here->pixels) + y * here->pitch,
-                                  static_cast<std::uint8_t*>(by_renderer->pixels) +
-                                      y * by_renderer->pitch,
-                                  static_cast<std::size_t>(here->w) * 4) != 0;
+            differ += std::memcmp(
+                          static_cast<std::uint8_t*>(here->pixels) + y * here->pitch,
+                          static_cast<std::uint8_t*>(by_renderer->pixels) + y * by_renderer->pitch,
+                          static_cast<std::size_t>(here->w) * 4) != 0;
         EXPECT_EQ(differ, 0) << "alpha " << int{fc.c.a} << ", rows that differ";
         SDL_DestroyRenderer(r);
         SDL_FreeSurface(by_renderer);

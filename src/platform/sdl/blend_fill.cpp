@@ -42,7 +42,8 @@ bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
     };
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+        auto* row = static_cast<std::uint8_t*>(s->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * s->pitch +
                     static_cast<std::ptrdiff_t>(r.x) * 4;
         const std::ptrdiff_t bytes = static_cast<std::ptrdiff_t>(r.w) * 4;
         std::ptrdiff_t i = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -74,7 +75,10 @@ void sdl_canvas::end_frame() {
         for (auto& g : groups_) g.first -= from;
     }
     presented_ = frame_ != last_ || groups_ != last_groups_;
-    if (!presented_) return;
+    if (!presented_) {
+        warm_a_font();
+        return;
+    }
     store_.next_frame();
     ++frame_count_;
     note_sizes();
@@ -119,6 +123,7 @@ void sdl_canvas::set_density(double density) {
     for (auto& [_, f] : fonts_)
         if (f) TTF_CloseFont(f);
     fonts_.clear();
+    warmed_.clear();
     // Pictures do not depend on the density; everything made for the output does.
     store_.drop_if([](const std::string& key) { return !is_picture_key(key); });
     invalidate();
@@ -179,23 +184,32 @@ void sdl_canvas::missing(const std::string& what) {
     if (reported_.insert(what).second) SDL_Log("missing asset: %s", what.c_str());
 }
 
-void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
-                      double h, double cx, double cy, double angle, const corners& colours,
-                      double alpha) {
+std::array<SDL_FPoint, 4> sdl_canvas::corners_at(double left, double top, double w, double h,
+                                                 double cx, double cy, double angle) const {
     const double a = -angle * std::numbers::pi / 180.0;  // counter-clockwise on a y-down screen
     const double ca = std::cos(a), sa = std::sin(a);
     const double px[4] = {left, left + w, left + w, left};
     const double py[4] = {top, top, top + h, top + h};
+    std::array<SDL_FPoint, 4> at;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double dx = px[i] - cx, dy = py[i] - cy;
+        at[i] = {static_cast<float>(cx + dx * ca - dy * sa),
+                 static_cast<float>(cy + dx * sa + dy * ca)};
+        if (to_.baking) at[i] = {at[i].x * to_.scale - to_.x, at[i].y * to_.scale - to_.y};
+    }
+    return at;
+}
+
+void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
+                      double h, double cx, double cy, double angle, const corners& colours,
+                      double alpha) {
     const float u[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
     const float v[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+    const auto at = corners_at(left, top, w, h, cx, cy, angle);
     SDL_Vertex vert[4];
-    for (int i = 0; i < 4; ++i) {
-        const double dx = px[i] - cx, dy = py[i] - cy;
-        SDL_FPoint at{static_cast<float>(cx + dx * ca - dy * sa),
-                      static_cast<float>(cy + dx * sa + dy * ca)};
-        if (to_.baking) at = {at.x * to_.scale - to_.x, at.y * to_.scale - to_.y};
-        vert[i].position = at;
-        vert[i].color = to_sdl(colours[static_cast<std::size_t>(i)], alpha);
+    for (std::size_t i = 0; i < 4; ++i) {
+        vert[i].position = at[i];
+        vert[i].color = to_sdl(colours[i], alpha);
         vert[i].tex_coord = {u[i], v[i]};
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};

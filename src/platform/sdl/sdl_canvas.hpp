@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -127,6 +128,12 @@ private:
     void render_sprite(const sprite_cmd& s);
     void render_text(const text_cmd& t);
     void render_group(const group& g);
+    // Draws an unturned line of one colour stretched to `l`'s size as the software renderer
+    // would, from a copy stretched once (kept under `key`) and then copied pixel for pixel:
+    // the renderer itself stretches into a copy of its own before it blends, every time.
+    // False where the line is not stretched, or on other renderers.
+    bool render_stretched(const std::string& key, SDL_Texture* tex, const placed_line& l,
+                          const text_cmd& t, double alpha);
     void render_rect(const rect_cmd& r);
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
@@ -187,6 +194,9 @@ private:
     // Asks the loader for the frame's pictures not decoded yet, when there are several.
     void decode_missing_together();
     TTF_Font* font(const std::string& name);
+    // On a frame that presents nothing: a few more of the glyphs the game writes with are
+    // rasterised ahead, in the first font that lacks some (sdl_canvas_text.cpp).
+    void warm_a_font();
     // A line rasterised once, in white (kept in memory too), and in `ink` the white line
     // recoloured: a line of one colour drawn in its own ink needs no tint, which the
     // software renderer blends far more quickly.
@@ -197,6 +207,10 @@ private:
     // `blended`: `paint` blends onto the texture (rather than copying into it).
     SDL_Texture* bake(int w, int h, const frame_of_reference& at, bool blended,
                       const std::function<void()>& paint);
+    // Where quad() puts the corners of a quad rotated about (cx, cy): top left, top right,
+    // bottom right, bottom left, as the renderer takes them.
+    std::array<SDL_FPoint, 4> corners_at(double left, double top, double w, double h, double cx,
+                                         double cy, double angle) const;
     // A textured (or plain) quad with a colour per corner, rotated about (cx, cy).
     void quad(SDL_Texture* tex, const SDL_FRect& src_uv, double left, double top, double w,
               double h, double cx, double cy, double angle, const corners& colours, double alpha);
@@ -223,6 +237,7 @@ private:
     std::uint64_t frame_count_ = 0;                        // frames drawn
     frame_of_reference to_;
     std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::string, std::size_t> warmed_;  // per font, how many glyphs are rasterised ahead
     std::set<std::string> reported_;
     bool presented_ = false;
     bool software_ = false;  // the renderer draws into memory that keeps the last picture

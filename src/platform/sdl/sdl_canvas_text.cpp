@@ -29,6 +29,18 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+// A UTF-8 text's characters, each as its own string.
+std::vector<std::string> split_glyphs(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        if (text[i] != ' ') out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 // An exact key for a group of texts: every field of every draw, byte for byte.
 class key_writer {
 public:
@@ -63,6 +75,28 @@ TTF_Font* sdl_canvas::font(const std::string& name) {
     if (!f) missing(name);
     fonts_[name] = f;
     return f;
+}
+
+void sdl_canvas::warm_a_font() {
+    // While the picture stands still there is time to spare: a few glyphs a frame of the
+    // game's languages are rasterised, font by font, so that the first frame to show a
+    // screen's texts (the menu's, after the splash) does not pay for hinting each of them.
+    // The font keeps them (its glyph cache) and draws them from it as it would have.
+    static const std::vector<std::string> glyphs = split_glyphs(
+        "aeosrnidlctumpbgvyqhfzjxkw AEOSRNIDLCTUMPBGVYQHFZJXKW 0123456789 "
+        "\u00e1\u00e9\u00ed\u00f3\u00fa\u00f1\u00fc\u00bf\u00a1\u00c1\u00c9\u00cd"
+        "\u00d3\u00da\u00d1\u00dc !?.,:;'\"-()%/+");
+    constexpr std::size_t a_frame = 12;
+    for (const auto& [name, info] : assets_.fonts()) {
+        std::size_t& done = warmed_[name];
+        if (done >= glyphs.size()) continue;
+        std::string some;
+        for (const std::size_t end = std::min(glyphs.size(), done + a_frame); done < end; ++done)
+            some += glyphs[done];
+        if (TTF_Font* f = font(name))
+            SDL_FreeSurface(TTF_RenderUTF8_Blended(f, some.c_str(), SDL_Color{255, 255, 255, 255}));
+        return;
+    }
 }
 
 const texture_store::entry* sdl_canvas::line(const std::string& font_name, const std::string& text,
@@ -151,15 +185,64 @@ void sdl_canvas::render_text(const text_cmd& t) {
             l.w = (std::lround(l.w * density_) + 0.25) / density_;
             l.h = (std::lround(l.h * density_) + 0.25) / density_;
         }
+        SDL_Texture* ink = nullptr;
         if (one_colour && c[0] != white)
-            if (const auto* inked = line(t.font, l.text, c[0]); inked && inked->texture) {
-                quad(inked->texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y,
-                     t.angle, flat(white), alpha);
-                continue;
-            }
+            if (const auto* inked = line(t.font, l.text, c[0]); inked && inked->texture)
+                ink = inked->texture;
+        if (one_colour && t.angle == 0 && t.xscale > 0 && t.yscale > 0 &&
+            (t.xscale != 1 || t.yscale != 1)) {
+            std::string key = "stretched:" + t.font;
+            key += '\0';
+            key += l.text;
+            const SDL_Color k = to_sdl(c[0], 1);
+            key += {'\0', static_cast<char>(k.r), static_cast<char>(k.g), static_cast<char>(k.b)};
+            if (render_stretched(key, ink ? ink : l.texture, l, t, alpha)) continue;
+        }
+        if (ink) {
+            quad(ink, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
+                 flat(white), alpha);
+            continue;
+        }
         quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
              l.colours, alpha);
     }
+}
+
+bool sdl_canvas::render_stretched(const std::string& key, SDL_Texture* tex, const placed_line& l,
+                                  const text_cmd& t, double alpha) {
+    if (!software_) return false;
+    // The output pixels the renderer would stretch the line to: its corners' span, scaled,
+    // cut to whole pixels toward zero.
+    const auto at = corners_at(l.left, l.top, l.w, l.h, t.x, t.y, 0);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = static_cast<int>((at[2].x - at[0].x) * sx),
+              h = static_cast<int>((at[2].y - at[0].y) * sy);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th)) return false;
+    const std::string sized = key + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    const texture_store::entry* e = store_.find(sized);
+    if (!e) {
+        SDL_Texture* out =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!out) return false;
+        SDL_Texture* was = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, out);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, was);
+        SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+        e = &store_.put(sized, out, false);
+    }
+    // The copy's own size, a quarter pixel over so that the cut to whole pixels keeps it.
+    const double unit = (to_.baking ? to_.scale : 1.0);
+    quad(e->texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, (w + 0.25) / (sx * unit),
+         (h + 0.25) / (sy * unit), t.x, t.y, 0, flat(white), alpha);
+    return true;
 }
 
 void sdl_canvas::render_group(const group& g) {
