@@ -161,16 +161,18 @@ std::vector<std::string> sdl_canvas::item_keys(const std::vector<item>& items) c
 
 bool sdl_canvas::cut_apart(const draw_cmd& cmd) const {
     // Copies pixel for pixel, fills and triangles (turned, or tinted corner by corner) draw
-    // the same pixels within a cut as whole; a stretched copy samples its picture from the
-    // cut's edge, and a line is drawn from where the cut clips it.
+    // the same pixels within a cut as whole; a stretched or mirrored copy samples its
+    // picture from the cut's edge, and a line is drawn from where the cut clips it.
     if (const auto* s = std::get_if<sprite_cmd>(&cmd)) {
         if (std::fmod(s->rotation, 360.0) != 0 || !is_flat(s->colours) || s->alpha <= 0)
             return false;
         if (s->xscale < 0 || s->yscale < 0) return true;  // mirrored
         return sprite_spec(*s, animating(s->name)).w == 0;
     }
+    // A text's lines are copies: a stretched one of one colour is a copy of a line stretched
+    // once (render_stretched), others triangles; only a mirrored one is flipped whole.
     if (const auto* t = std::get_if<text_cmd>(&cmd))
-        return t->angle == 0 && is_flat(t->colours) && (t->xscale != 1 || t->yscale != 1);
+        return t->angle == 0 && is_flat(t->colours) && (t->xscale < 0 || t->yscale < 0);
     return std::holds_alternative<line_cmd>(cmd);
 }
 
