@@ -84,9 +84,11 @@ void sdl_canvas::end_frame() {
     note_sizes();
     decode_missing_together();
     auto keys = software_ ? item_keys(items_of(frame_, groups_)) : std::vector<std::string>{};
-    if (!(can_draw_changes() && draw_changes(covered, keys))) render_frame(covered);
+    std::vector<SDL_Rect> extents;
+    if (!(can_draw_changes() && draw_changes(covered, keys, extents))) render_frame(covered);
     SDL_RenderPresent(renderer_);
     last_keys_ = std::move(keys);
+    last_extents_ = std::move(extents);
     last_ = frame_;
     last_groups_ = groups_;
     kept_ = true;

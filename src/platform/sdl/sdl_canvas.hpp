@@ -113,7 +113,9 @@ private:
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true (sdl_canvas_damage.cpp).
     bool can_draw_changes();
-    bool draw_changes(bool covered, const std::vector<std::string>& keys);
+    // `keys`: the frame's items'; `extents`: where they lie, as it finds them.
+    bool draw_changes(bool covered, const std::vector<std::string>& keys,
+                      std::vector<SDL_Rect>& extents);
     // What each item of the frame draws, as a key (equal keys draw equal pixels); `keys`
     // are the frame's.
     std::vector<std::string> item_keys(const std::vector<item>& items) const;
@@ -222,6 +224,7 @@ private:
     std::vector<draw_cmd> frame_, last_;
     std::vector<group> groups_, last_groups_;
     std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
+    std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
     bool grouping_ = false;
     texture_store store_;
     picture_loader loader_;

@@ -176,13 +176,20 @@ bool sdl_canvas::cut_apart(const draw_cmd& cmd) const {
     return std::holds_alternative<line_cmd>(cmd);
 }
 
-bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys) {
+bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys,
+                              std::vector<SDL_Rect>& extents) {
     const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
     if (last_keys_.size() != before.size() || keys.size() != now.size()) return false;
+    // Where the last frame's draws lay, when it measured them; a draw found again lies there.
+    const bool measured = last_extents_.size() == before.size();
+    auto before_at = [&](std::size_t i) {
+        return measured ? last_extents_[i] : extent(last_, before[i]);
+    };
     std::unordered_map<std::string, std::vector<std::size_t>> unmatched;  // last frame's, by key
     for (std::size_t i = before.size(); i-- > 0;) unmatched[last_keys_[i]].push_back(i);
     std::vector<SDL_Rect> damage;
     std::vector<bool> kept(before.size(), false);
+    extents.assign(now.size(), SDL_Rect{});
     std::size_t latest = 0;  // the last frame's place of the latest draw kept in order
     for (std::size_t n = 0; n < now.size(); ++n) {
         const auto& it = now[n];
@@ -191,22 +198,21 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
             const std::size_t was = found->second.back();
             found->second.pop_back();
             kept[was] = true;
+            extents[n] = before_at(was);
             if (was >= latest) {
                 latest = was;
                 continue;
             }
+        } else {
+            extents[n] = extent(frame_, it);
         }
-        damage.push_back(extent(frame_, it));  // new, or drawn in another order
+        damage.push_back(extents[n]);  // new, or drawn in another order
     }
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!kept[i]) damage.push_back(extent(last_, before[i]));
+        if (!kept[i]) damage.push_back(before_at(i));
     std::erase_if(damage, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    std::vector<SDL_Rect> extents;
     std::vector<bool> whole;  // stretched: drawn whole, as a cut would sample it apart
-    for (const auto& it : now) {
-        extents.push_back(extent(frame_, it));
-        whole.push_back(it.count == 1 && cut_apart(frame_[it.first]));
-    }
+    for (const auto& it : now) whole.push_back(it.count == 1 && cut_apart(frame_[it.first]));
     // Places that overlap are drawn as one, and a place takes in all of every draw that
     // must be drawn whole, until nothing more changes.
     for (bool grown = true; grown;) {
