@@ -211,8 +211,9 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!kept[i]) damage.push_back(before_at(i));
     std::erase_if(damage, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    std::vector<bool> whole;  // stretched: drawn whole, as a cut would sample it apart
-    for (const auto& it : now) whole.push_back(it.count == 1 && cut_apart(frame_[it.first]));
+    std::vector<bool> whole(now.size());  // drawn whole, as a cut would draw it apart
+    for (std::size_t n = 0; n < now.size(); ++n)
+        whole[n] = now[n].count == 1 && cut_apart(frame_[now[n].first]);
     // Places that overlap are drawn as one, and a place takes in all of every draw that
     // must be drawn whole, until nothing more changes.
     for (bool grown = true; grown;) {
