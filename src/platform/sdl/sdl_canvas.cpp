@@ -274,11 +274,13 @@ void sdl_canvas::render_rect(const rect_cmd& r) {
 bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
     // The software renderer blends a fill a pixel at a time (about 2 ms for a fade over the
     // whole screen): the same blend is made here in the window's pixels, once what is
-    // queued before it has been drawn. Only where the output is the window's surface, whole,
-    // with no cut and no borders; elsewhere the renderer fills.
+    // queued before it has been drawn. Only where the output is the window's surface (in
+    // the one format blend_fill knows), whole, with no cut and no borders; elsewhere the
+    // renderer fills.
     if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
         SDL_RenderIsClipEnabled(renderer_))
         return false;
+    SDL_RenderFlush(renderer_);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* out = window ? SDL_GetWindowSurface(window) : nullptr;
     SDL_Rect view;
@@ -293,8 +295,6 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
     const SDL_Rect px{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
                       std::max(static_cast<int>(area.w * sx), 1),
                       std::max(static_cast<int>(area.h * sy), 1)};
-    if (out->format->format != SDL_PIXELFORMAT_RGB888) return false;
-    SDL_RenderFlush(renderer_);
     return blend_fill(out, px, col);
 }
 
