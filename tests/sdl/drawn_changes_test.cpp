@@ -31,8 +31,8 @@ std::vector<std::uint32_t> output(SDL_Renderer* r) {
     return px;
 }
 
-// Runs frames until `done` says so (or `limit` frames), checking each one presented.
-// Returns how many were drawn only in part and checked; adds a failure per frame that differs.
+// Runs frames until `done` says so (or `limit` frames) and checks each one presented against
+// the same frame drawn again whole: a failure for each that differs; `checked` counts them.
 struct checker {
     sdl_game& g;
     int checked = 0;
