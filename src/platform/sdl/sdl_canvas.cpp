@@ -155,18 +155,21 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
     return 0;
 }
 
-void sdl_canvas::render_frame(bool covered) {
-    // A cover of the whole virtual screen makes the clear needless, unless the output has
-    // borders around the virtual screen.
+bool sdl_canvas::has_borders() const {
     SDL_Rect view;
     int ow = 0, oh = 0;
     SDL_RenderGetViewport(renderer_, &view);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    const bool borders = view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow ||
-                         std::lround(view.h * sy) != oh;
-    if (!covered || borders) {
+    return view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow ||
+           std::lround(view.h * sy) != oh;
+}
+
+void sdl_canvas::render_frame(bool covered) {
+    // A cover of the whole virtual screen makes the clear needless, unless the output has
+    // borders around the virtual screen.
+    if (!covered || has_borders()) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
@@ -278,18 +281,14 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
     // the one format blend_fill knows), whole, with no cut and no borders; elsewhere the
     // renderer fills.
     if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
-        SDL_RenderIsClipEnabled(renderer_))
+        SDL_RenderIsClipEnabled(renderer_) || has_borders())
         return false;
     SDL_RenderFlush(renderer_);
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     SDL_Surface* out = window ? SDL_GetWindowSurface(window) : nullptr;
-    SDL_Rect view;
-    SDL_RenderGetViewport(renderer_, &view);
+    if (!out) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (!out || view.x != 0 || view.y != 0 || std::lround(view.w * sx) != out->w ||
-        std::lround(view.h * sy) != out->h)
-        return false;
     // The output pixels the renderer would fill: its scaled corner and size, cut to whole
     // pixels toward zero.
     const SDL_Rect px{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),

@@ -109,6 +109,8 @@ private:
 
     // Draws the frame's list; `covered`: its first draw covers the whole screen opaquely.
     void render_frame(bool covered);
+    // The virtual screen leaves part of the output around it (a window of other proportions).
+    bool has_borders() const;
     void render_item(const item& it);
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true (sdl_canvas_damage.cpp).
