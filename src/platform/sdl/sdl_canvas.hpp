@@ -155,10 +155,10 @@ private:
     sprite_size size_of(const sprite_cmd& s) const;
     sprite_size screen_size() const;
     // True when `name` was drawn in the last frame, but not at `size`, or its size changed
-    // so within the last 30 frames drawn: its size is animated. Counts this draw.
-    bool size_changes(const std::string& name, sprite_size size);
-    // The same question, without counting this draw.
+    // so within the last 30 frames drawn: its size is animated.
     bool would_change_size(const std::string& name, sprite_size size) const;
+    // Counts a draw of `name` at `size` in this frame (a change when would_change_size says so).
+    void count_size(const std::string& name, sprite_size size);
     // Counts the sizes the frame draws its pictures at, before any is drawn, so that every
     // draw of a picture in the frame agrees on whether its size is animated.
     void note_sizes();
@@ -186,7 +186,7 @@ private:
     // An opaque picture's texture in the output's format, where that makes copies of it
     // plain copies of rows (null elsewhere).
     SDL_Texture* opaque_texture(const SDL_Surface* s);
-    // Makes the texture of a decoded picture and keeps it in the store.
+    // Tints a decoded picture as `spec` says, makes its texture and keeps it in the store.
     const texture_store::entry* keep(const picture_spec& spec, decoded_picture& d);
     // Rewrites a fading picture's texture at `alpha`, unless it holds it at that already.
     void set_fade(const texture_store::entry& e, double alpha);

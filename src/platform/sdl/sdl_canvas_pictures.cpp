@@ -108,7 +108,6 @@ std::optional<decoded_picture> sdl_canvas::decode(const picture_spec& spec) {
                 d = decode_picture(*bytes, spec.w, spec.h, info->frames);
                 ++decoded_here_;
             }
-    if (d && d->surface && spec.tint != white) apply_tint(d->surface, spec.tint);
     return d;
 }
 
@@ -131,6 +130,7 @@ SDL_Texture* sdl_canvas::opaque_texture(const SDL_Surface* s) {
 const texture_store::entry* sdl_canvas::keep(const picture_spec& spec, decoded_picture& d) {
     SDL_Texture* tex = nullptr;
     SDL_Surface* kept = nullptr;
+    if (d.surface && spec.tint != white) apply_tint(d.surface, spec.tint);
     if (d.surface && spec.fades) {
         // Kept in memory as decoded; the texture holds it faded (set_fade).
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -195,13 +195,12 @@ void sdl_canvas::adopt_decoded() {
             SDL_FreeSurface(d.surface);
             continue;
         }
-        if (d.surface && spec->second.tint != white) apply_tint(d.surface, spec->second.tint);
         keep(spec->second, d);
         asked_.erase(spec);
     }
 }
 
-bool sdl_canvas::size_changes(const std::string& name, sprite_size size) {
+void sdl_canvas::count_size(const std::string& name, sprite_size size) {
     const bool changes = would_change_size(name, size);
     auto& d = drawn_[name];
     if (changes) d.changed = frame_count_;
@@ -211,14 +210,13 @@ bool sdl_canvas::size_changes(const std::string& name, sprite_size size) {
         d.frame = frame_count_;
     }
     if (std::find(d.now.begin(), d.now.end(), size) == d.now.end()) d.now.push_back(size);
-    return changes;
 }
 
 bool sdl_canvas::would_change_size(const std::string& name, sprite_size size) const {
+    if (animating(name)) return true;
     const auto it = drawn_.find(name);
     if (it == drawn_.end()) return false;
     const auto& d = it->second;
-    if (d.changed > 0 && frame_count_ - d.changed < settled_after) return true;
     const auto& before = d.frame == frame_count_       ? d.before
                          : d.frame + 1 == frame_count_ ? d.now
                                                        : std::vector<sprite_size>{};
@@ -228,8 +226,7 @@ bool sdl_canvas::would_change_size(const std::string& name, sprite_size size) co
 void sdl_canvas::note_sizes() {
     for (const auto& cmd : frame_)
         if (const auto* s = std::get_if<sprite_cmd>(&cmd); s && s->alpha > 0)
-            if (const auto size = size_of(*s); size.w > 0 && size.h > 0)
-                size_changes(s->name, size);
+            if (const auto size = size_of(*s); size.w > 0 && size.h > 0) count_size(s->name, size);
 }
 
 bool sdl_canvas::animating(const std::string& name) const {
