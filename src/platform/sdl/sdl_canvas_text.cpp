@@ -41,6 +41,18 @@ std::vector<std::string> split_glyphs(const std::string& text) {
     return out;
 }
 
+// What names a line rasterised in `font` and drawn in `ink`, for the keys of its textures.
+std::string line_name(const std::string& font, const std::string& text, colour ink) {
+    std::string name = font;
+    name += '\0';
+    name += text;
+    if (ink != white) {
+        const SDL_Color c = to_sdl(ink, 1);
+        name += {'\0', static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+    }
+    return name;
+}
+
 // An exact key for a group of texts: every field of every draw, byte for byte.
 class key_writer {
 public:
@@ -101,12 +113,7 @@ void sdl_canvas::warm_a_font() {
 
 const texture_store::entry* sdl_canvas::line(const std::string& font_name, const std::string& text,
                                              colour ink) {
-    const SDL_Color c = to_sdl(ink, 1);
-    std::string key = "line:" + font_name;
-    key += '\0';
-    key += text;
-    if (ink != white)
-        key += {'\0', static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+    const std::string key = "line:" + line_name(font_name, text, ink);
     if (const auto* e = store_.find(key)) return e;
     TTF_Font* f = font(font_name);
     if (!f) return nullptr;
@@ -191,11 +198,7 @@ void sdl_canvas::render_text(const text_cmd& t) {
                 ink = inked->texture;
         if (one_colour && t.angle == 0 && t.xscale > 0 && t.yscale > 0 &&
             (t.xscale != 1 || t.yscale != 1)) {
-            std::string key = "stretched:" + t.font;
-            key += '\0';
-            key += l.text;
-            const SDL_Color k = to_sdl(c[0], 1);
-            key += {'\0', static_cast<char>(k.r), static_cast<char>(k.g), static_cast<char>(k.b)};
+            const std::string key = "stretched:" + line_name(t.font, l.text, c[0]);
             if (render_stretched(key, ink ? ink : l.texture, l, t, alpha)) continue;
         }
         if (ink) {
