@@ -42,49 +42,52 @@ __attribute__((noinline)) void measured_frames(sdl::sdl_game& g, int n, bool flo
     for (int i = 0; i < n; ++i) floor ? g.session.empty_frame() : g.frame();
 }
 
+// The scene named `screen` (see roads.hpp), or false after saying it is unknown.
+bool scene_named(const std::string& screen, bench::scene& out) {
+    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s)
+        if (screen == bench::name(static_cast<bench::scene>(s))) {
+            out = static_cast<bench::scene>(s);
+            return true;
+        }
+    std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
+    return false;
+}
+
 int run(const std::string& screen, int n) {
     const bool floor = screen == "floor";
-    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s) {
-        const auto sc = static_cast<bench::scene>(s);
-        if (floor ? sc != bench::scene::splash : screen != bench::name(sc)) continue;
-        auto g = bench::reach(sc);
-        measured_frames(*g, n, floor);
-        std::printf("%s: %d frames\n", screen.c_str(), n);
-        return 0;
-    }
-    std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
-    return 2;
+    bench::scene sc = bench::scene::splash;
+    if (!floor && !scene_named(screen, sc)) return 2;
+    auto g = bench::reach(sc);
+    measured_frames(*g, n, floor);
+    std::printf("%s: %d frames\n", screen.c_str(), n);
+    return 0;
 }
 
 int each(const std::string& screen, int n) {
-    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s) {
-        const auto sc = static_cast<bench::scene>(s);
-        if (screen != bench::name(sc)) continue;
-        auto g = bench::reach(sc);
-        std::vector<double> floor(static_cast<std::size_t>(n));
-        for (auto& f : floor) {
-            const double t0 = thread_cpu_ms();
-            g->session.empty_frame();
-            f = thread_cpu_ms() - t0;
-        }
-        double sum = 0;
-        for (int i = 0; i < n; ++i) {
-            const double t0 = thread_cpu_ms();
-            g->frame();
-            const double ms = thread_cpu_ms() - t0;
-            sum += ms;
-            std::printf("frame %4llu  %7.3f ms%s\n",
-                        static_cast<unsigned long long>(g->world->screen_frame()), ms,
-                        g->canvas->presented() ? "" : "  (still)");
-        }
-        std::sort(floor.begin(), floor.end());
-        const double floor_ms = floor[floor.size() / 2];
-        std::printf("mean %.3f ms; empty frame (median) %.3f ms; ratio %.2fx\n", sum / n, floor_ms,
-                    sum / n / floor_ms);
-        return 0;
+    bench::scene sc{};
+    if (!scene_named(screen, sc)) return 2;
+    auto g = bench::reach(sc);
+    std::vector<double> floor(static_cast<std::size_t>(n));
+    for (auto& f : floor) {
+        const double t0 = thread_cpu_ms();
+        g->session.empty_frame();
+        f = thread_cpu_ms() - t0;
     }
-    std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
-    return 2;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t0 = thread_cpu_ms();
+        g->frame();
+        const double ms = thread_cpu_ms() - t0;
+        sum += ms;
+        std::printf("frame %4llu  %7.3f ms%s\n",
+                    static_cast<unsigned long long>(g->world->screen_frame()), ms,
+                    g->canvas->presented() ? "" : "  (still)");
+    }
+    std::sort(floor.begin(), floor.end());
+    const double floor_ms = floor[floor.size() / 2];
+    std::printf("mean %.3f ms; empty frame (median) %.3f ms; ratio %.2fx\n", sum / n, floor_ms,
+                sum / n / floor_ms);
+    return 0;
 }
 
 int start() {
