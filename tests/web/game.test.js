@@ -156,6 +156,9 @@ describe('the page on a phone', () => {
     await w.waitScreen(page, 'resultado');
     await w.waitSaved(page, saves2);
     assert.equal(w.decodeBase64(await w.storedFile(page, 'zq_fcl.dat')), '3', 'frontier after question 2');
+    // The fade into the result is over before the back key: a screen change under way
+    // takes no other.
+    await w.settle(page);
     await w.canvasShot(page, 'phone-wrong.png');
 
     // Escape is the back key: the result screen goes back to the menu.
