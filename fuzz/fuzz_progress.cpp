@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage.hpp"
+#include "interfaces/storage.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
 #include "progress/progreso.hpp"

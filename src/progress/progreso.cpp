@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/storage.hpp"
+#include "interfaces/storage.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
 #include "shell/game_state.hpp"

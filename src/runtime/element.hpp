@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/input.hpp"
-#include "platform/service_event.hpp"
+#include "interfaces/input.hpp"
+#include "interfaces/service_event.hpp"
 #include "runtime/colour.hpp"
 
 namespace pikuro {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/canvas.hpp"
+#include "interfaces/canvas.hpp"
 #include "runtime/manifest.hpp"
 
 namespace pikuro {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/input.hpp"
-#include "platform/platform.hpp"
-#include "platform/service_event.hpp"
+#include "interfaces/input.hpp"
+#include "interfaces/platform.hpp"
+#include "interfaces/service_event.hpp"
 #include "runtime/element.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/painter.hpp"

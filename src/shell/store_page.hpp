@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/device.hpp"
+#include "interfaces/device.hpp"
 
 namespace pikuro {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/gestion_publi.hpp"
-#include "platform/ads.hpp"
+#include "interfaces/ads.hpp"
 #include "shell/fade.hpp"
 #include "support/test_game.hpp"
 

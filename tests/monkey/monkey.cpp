@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/ads.hpp"
+#include "interfaces/ads.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
 #include "progress/progreso.hpp"

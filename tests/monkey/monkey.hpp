@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/storage.hpp"
+#include "interfaces/storage.hpp"
 
 namespace pikuro::testing {
 

@@ -10,7 +10,7 @@
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/headless/scripted_ads.hpp"
 #include "platform/headless/scripted_device.hpp"
-#include "platform/platform.hpp"
+#include "interfaces/platform.hpp"
 #include "shell/game_world.hpp"
 
 namespace pikuro::testing {

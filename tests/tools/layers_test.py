@@ -9,13 +9,16 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 GAME = ("shell", "content", "progress", "screens", "ads", "fx")
 
+# Files the build writes, included by name from the one file that uses each.
+GENERATED = {("platform/desktop/desktop_services.cpp", "window_icon.inc")}
+
 
 def layer(path):
     """The layer of a file under src/, by its path ("shell/fade.cpp")."""
     parts = path.split("/")
-    if parts[0] == "platform":
-        if len(parts) == 2:
-            return "interfaces"
+    if parts[0] == "interfaces":
+        return "interfaces"
+    if parts[0] == "platform" and len(parts) > 2:
         return {"desktop": "roots", "web": "roots"}.get(parts[1], "implementations")
     if parts[0] == "runtime":
         return "runtime"
@@ -40,7 +43,7 @@ def allowed(src, dst):
         return d in ("implementations", "interfaces", "runtime") or (host and dst.startswith("shell/"))
     if s == "game":
         if d in ("runtime", "interfaces"):
-            return top_s not in ("content", "progress") or dst == "platform/storage.hpp"
+            return top_s not in ("content", "progress") or dst == "interfaces/storage.hpp"
         if d != "game":
             return False
         if top_s == top_d:
@@ -60,6 +63,17 @@ def allowed(src, dst):
         if top_s == "screens":
             return True
     return False
+
+
+def resolve(rel, target):
+    """The file under src/ that `#include "target"` in src/`rel` names, as the compiler finds it:
+    beside the including file first, then from src/. None when it is neither, or outside src/."""
+    for base in (os.path.dirname(os.path.join(SRC, rel)), SRC):
+        full = os.path.normpath(os.path.join(base, target))
+        if os.path.isfile(full):
+            inside = os.path.relpath(full, SRC).replace(os.sep, "/")
+            return None if inside.startswith("../") else inside
+    return None
 
 
 def sources():
@@ -82,23 +96,41 @@ class Layers(unittest.TestCase):
                             rel.startswith("platform/sdl/") or layer(rel) == "roots"):
                         wrong.append(f"{rel} includes <{target}>")
                     continue
-                if not os.path.exists(os.path.join(SRC, target)):
-                    continue  # generated or beside the file (things_table.inc)
-                if not allowed(rel, target):
-                    wrong.append(f"{rel} ({layer(rel)}) includes {target} ({layer(target)})")
+                if (rel, target) in GENERATED:
+                    continue
+                resolved = resolve(rel, target)
+                if resolved is None:
+                    wrong.append(f"{rel} includes {target}, which is no file of src/")
+                elif not allowed(rel, resolved):
+                    wrong.append(f"{rel} ({layer(rel)}) includes {resolved} ({layer(resolved)})")
         self.assertEqual(wrong, [], "\n" + "\n".join(wrong))
 
     def test_the_rules_refuse_what_they_should(self):
         refused = [("runtime/world.hpp", "shell/game_world.hpp"),
                    ("progress/progreso.cpp", "shell/game_world.hpp"),
-                   ("content/banks.cpp", "platform/platform.hpp"),
+                   ("content/banks.cpp", "interfaces/platform.hpp"),
                    ("fx/spawners.cpp", "screens/menu/menu.hpp"),
                    ("shell/fade.cpp", "screens/menu/menu.hpp"),
-                   ("platform/canvas.hpp", "runtime/world.hpp"),
+                   ("interfaces/canvas.hpp", "runtime/world.hpp"),
                    ("platform/sim/sim_ads.cpp", "shell/game_world.hpp")]
         for src, dst in refused:
             with self.subTest(src=src, dst=dst):
                 self.assertFalse(allowed(src, dst))
+
+
+class Resolving(unittest.TestCase):
+    def test_relative_includes_are_judged_by_the_file_they_reach(self):
+        # A relative include that climbs out of its layer is caught like a rooted one.
+        self.assertEqual(resolve("runtime/world.cpp", "../shell/game_state.hpp"),
+                         "shell/game_state.hpp")
+        self.assertFalse(allowed("runtime/world.cpp",
+                                 resolve("runtime/world.cpp", "../shell/game_state.hpp")))
+        self.assertEqual(resolve("content/banks.cpp", "things_table.inc"),
+                         "content/things_table.inc")
+
+    def test_an_include_that_reaches_nothing_is_refused(self):
+        self.assertIsNone(resolve("runtime/world.cpp", "runtime/no_such_file.hpp"))
+        self.assertIsNone(resolve("runtime/world.cpp", "../../CMakeLists.txt"))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/phone_services.hpp"
+#include "interfaces/phone_services.hpp"
 
 namespace pikuro::desktop {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "platform/debug_log.hpp"
-#include "platform/storage.hpp"
+#include "interfaces/debug_log.hpp"
+#include "interfaces/storage.hpp"
 
 namespace pikuro {
 

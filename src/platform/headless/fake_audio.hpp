@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "interfaces/audio.hpp"
 
 namespace pikuro {
 

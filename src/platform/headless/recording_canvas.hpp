@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/canvas.hpp"
+#include "interfaces/canvas.hpp"
 
 namespace pikuro {
 

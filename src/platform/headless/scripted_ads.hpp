@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads.hpp"
+#include "interfaces/ads.hpp"
 
 namespace pikuro {
 

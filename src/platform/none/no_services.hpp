@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ads.hpp"
-#include "platform/phone_services.hpp"
+#include "interfaces/ads.hpp"
+#include "interfaces/phone_services.hpp"
 
 namespace pikuro {
 

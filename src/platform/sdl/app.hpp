@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/files/file_storage.hpp"
-#include "platform/phone_services.hpp"
-#include "platform/platform.hpp"
+#include "interfaces/phone_services.hpp"
+#include "interfaces/platform.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_device.hpp"

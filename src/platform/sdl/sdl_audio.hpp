@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "interfaces/audio.hpp"
 #include "runtime/manifest.hpp"
 
 namespace pikuro::sdl {

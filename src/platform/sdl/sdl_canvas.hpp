@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/canvas.hpp"
+#include "interfaces/canvas.hpp"
 #include "platform/sdl/picture_loader.hpp"
 #include "platform/sdl/texture_store.hpp"
 #include "runtime/manifest.hpp"

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/debug_log.hpp"
-#include "platform/device.hpp"
+#include "interfaces/debug_log.hpp"
+#include "interfaces/device.hpp"
 
 namespace pikuro::sdl {
 

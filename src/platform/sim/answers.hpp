@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/service_event.hpp"
+#include "interfaces/service_event.hpp"
 
 namespace pikuro::sim {
 

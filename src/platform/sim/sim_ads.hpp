@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/ads.hpp"
-#include "platform/canvas.hpp"
-#include "platform/input.hpp"
+#include "interfaces/ads.hpp"
+#include "interfaces/canvas.hpp"
+#include "interfaces/input.hpp"
 #include "platform/sim/answers.hpp"
 #include "platform/sim/sim_review.hpp"
 

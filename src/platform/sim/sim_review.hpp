@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/ads.hpp"
+#include "interfaces/ads.hpp"
 #include "platform/sim/answers.hpp"
 
 namespace pikuro::sim {

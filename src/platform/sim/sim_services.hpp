@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/phone_services.hpp"
+#include "interfaces/phone_services.hpp"
 #include "platform/sim/sim_ads.hpp"
 #include "platform/sim/sim_review.hpp"
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/ads.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/debug_log.hpp"
-#include "platform/device.hpp"
-#include "platform/storage.hpp"
+#include "interfaces/ads.hpp"
+#include "interfaces/audio.hpp"
+#include "interfaces/canvas.hpp"
+#include "interfaces/debug_log.hpp"
+#include "interfaces/device.hpp"
+#include "interfaces/storage.hpp"
 
 namespace pikuro {
 

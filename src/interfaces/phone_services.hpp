@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/ads.hpp"
-#include "platform/canvas.hpp"
-#include "platform/input.hpp"
-#include "platform/service_event.hpp"
+#include "interfaces/ads.hpp"
+#include "interfaces/canvas.hpp"
+#include "interfaces/input.hpp"
+#include "interfaces/service_event.hpp"
 
 namespace pikuro {
 

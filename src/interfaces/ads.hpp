@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/service_event.hpp"
+#include "interfaces/service_event.hpp"
 
 namespace pikuro {
 
