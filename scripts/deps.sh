@@ -1,7 +1,7 @@
 # Installs the Debian packages that playing, or building and testing, need, when any is
 # missing. Sourced by the other scripts: `pikuro_install_deps game` for the game alone,
 # `pikuro_install_deps test` for everything a developer builds and runs.
-pikuro_game_packages=(cmake g++ make pkg-config
+pikuro_game_packages=(cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 # Tests, benchmarks, asset checks (python3, ffmpeg), packaging checks (appstream,
 # desktop-file-utils; dpkg-dev and file for the .deb's library dependencies, lintian for
