@@ -43,7 +43,7 @@ def parse(help_text):
                 m = re.match(r"\s+(--[\w-]+)(?: ([A-Z]+))?\s{2,}(.*)$", line)
                 if m:
                     options.append([m.group(1), m.group(2), m.group(3).strip()])
-                elif options and line.strip():
+                elif options and line.startswith("    ") and line.strip():
                     options[-1][2] += " " + line.strip()
                 else:
                     raise HelpError(f"not an option line: {line!r}")
