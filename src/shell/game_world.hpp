@@ -1,8 +1,6 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "runtime/world.hpp"
 #include "shell/game_element.hpp"
@@ -25,8 +23,6 @@ public:
 
     // The language rule: Spanish for the device language "es", English for any other.
     bool spanish() const;
-    // The languages the game speaks, by their device codes.
-    static constexpr std::array<std::string_view, 2> languages{"es", "en"};
     const std::string& tr(const std::string& es, const std::string& en) const {
         return spanish() ? es : en;
     }

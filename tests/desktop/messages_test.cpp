@@ -163,7 +163,7 @@ TEST(StartUpMessages, NoDisplayNamesWhatWasTried) {
 TEST(StartUpMessages, NoSoundCardIsOneLine) {
     testing::temp_folder scratch;
     const std::string no_config = (scratch.path / "asound.conf").string();
-    std::ofstream{no_config};  // ALSA with an empty configuration: no "default" device at all
+    std::ofstream(no_config).close();  // ALSA with an empty configuration: no default device
     scoped_env video("SDL_VIDEODRIVER", "dummy"), sound("SDL_AUDIODRIVER", "alsa"),
         alsa("ALSA_CONFIG_PATH", no_config.c_str());
     sdl::app_options options;

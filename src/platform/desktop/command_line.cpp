@@ -3,13 +3,13 @@
 #include <charconv>
 #include <string_view>
 
-#include "shell/game_world.hpp"
+#include "interfaces/device.hpp"
 
 namespace pikuro::desktop {
 namespace {
 
 bool speaks(const std::string& code) {
-    for (std::string_view spoken : game_world::languages)
+    for (std::string_view spoken : game_languages)
         if (code == spoken) return true;
     return false;
 }
@@ -17,7 +17,7 @@ bool speaks(const std::string& code) {
 // "es, en": the codes that --lang takes.
 std::string spoken_languages() {
     std::string out;
-    for (std::string_view spoken : game_world::languages)
+    for (std::string_view spoken : game_languages)
         out.append(out.empty() ? "" : ", ").append(spoken);
     return out;
 }

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "shell/game_world.hpp"
+#include "interfaces/device.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/browser_device.hpp"  // the browser's new tab and share sheet
@@ -64,10 +64,10 @@ std::string first_of_list(std::string_view list) {
     std::string first;
     for (std::size_t at = 0; at <= list.size();) {
         const std::size_t end = std::min(list.find(':', at), list.size());
-        const std::string code = locale_code(list.substr(at, end - at));
+        std::string code = locale_code(list.substr(at, end - at));
         at = end + 1;
         if (code.empty() || code == "C") continue;
-        for (std::string_view spoken : game_world::languages)
+        for (std::string_view spoken : game_languages)
             if (code == spoken) return code;
         if (first.empty()) first = code;
     }
