@@ -38,14 +38,23 @@ bool invisible_video_driver() {
 }
 
 // The key of keyboard play that a keyboard key stands for, if any.
-std::optional<game_key> game_key_of(SDL_Keycode sym) {
+std::optional<game_key> game_key_of(SDL_Keycode sym, bool shift) {
+    if (sym == SDLK_TAB) return shift ? game_key::backward : game_key::forward;
     static constexpr std::pair<SDL_Keycode, game_key> keys[] = {
-        {SDLK_1, game_key::choose_1},    {SDLK_KP_1, game_key::choose_1},
-        {SDLK_2, game_key::choose_2},    {SDLK_KP_2, game_key::choose_2},
-        {SDLK_3, game_key::choose_3},    {SDLK_KP_3, game_key::choose_3},
-        {SDLK_4, game_key::choose_4},    {SDLK_KP_4, game_key::choose_4},
-        {SDLK_SPACE, game_key::sound},   {SDLK_RETURN, game_key::next},
-        {SDLK_KP_ENTER, game_key::next},
+        {SDLK_0, game_key::digit_0},      {SDLK_KP_0, game_key::digit_0},
+        {SDLK_1, game_key::choose_1},     {SDLK_KP_1, game_key::choose_1},
+        {SDLK_2, game_key::choose_2},     {SDLK_KP_2, game_key::choose_2},
+        {SDLK_3, game_key::choose_3},     {SDLK_KP_3, game_key::choose_3},
+        {SDLK_4, game_key::choose_4},     {SDLK_KP_4, game_key::choose_4},
+        {SDLK_5, game_key::digit_5},      {SDLK_KP_5, game_key::digit_5},
+        {SDLK_6, game_key::digit_6},      {SDLK_KP_6, game_key::digit_6},
+        {SDLK_7, game_key::digit_7},      {SDLK_KP_7, game_key::digit_7},
+        {SDLK_8, game_key::digit_8},      {SDLK_KP_8, game_key::digit_8},
+        {SDLK_9, game_key::digit_9},      {SDLK_KP_9, game_key::digit_9},
+        {SDLK_SPACE, game_key::sound},    {SDLK_RETURN, game_key::next},
+        {SDLK_KP_ENTER, game_key::next},  {SDLK_RIGHT, game_key::forward},
+        {SDLK_DOWN, game_key::forward},   {SDLK_LEFT, game_key::backward},
+        {SDLK_UP, game_key::backward},
     };
     for (const auto& [k, key] : keys)
         if (k == sym) return key;
@@ -225,7 +234,8 @@ void app::handle(const SDL_Event& e) {
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)
                 input().back();
             if (e.key.keysym.sym == SDLK_F11) toggle_fullscreen();
-            if (auto k = game_key_of(e.key.keysym.sym)) input().key(*k);
+            if (auto k = game_key_of(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0))
+                input().key(*k);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

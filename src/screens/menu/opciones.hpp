@@ -17,6 +17,7 @@ class btn_menu : public game_element {
 public:
     void on_create() override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_corner; }
 };
 
 // An entry of the options overlay: an invisible hit area with a text over it. Its style
@@ -25,6 +26,7 @@ class options_entry : public game_element {
 public:
     void on_create() override;
     void on_draw(painter& p) override;
+    int focus_group() const override { return focus_own; }
 
 protected:
     options_entry(std::string es, std::string en, colour_set colours, double face_offset = 0)

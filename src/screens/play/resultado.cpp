@@ -125,8 +125,10 @@ void bnt_siguiente::on_press(double, double) {
 }
 
 // Keyboard play: Enter takes the button's press path.
-void bnt_siguiente::on_key(game_key k) {
-    if (k == game_key::next) on_press(x, y);
+bool bnt_siguiente::on_key(game_key k) {
+    if (k != game_key::next) return false;
+    on_press(x, y);
+    return true;
 }
 
 void make_resultado(world& w) {

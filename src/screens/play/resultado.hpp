@@ -41,8 +41,9 @@ public:
     void on_create() override { sprite = "spr_btn_base"; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_own; }
     // Keyboard play: Enter presses the button.
-    void on_key(game_key k) override;
+    bool on_key(game_key k) override;
 };
 
 void make_resultado(world& w);
