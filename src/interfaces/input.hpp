@@ -28,17 +28,28 @@ enum class game_key {
 // The digit that a key types (the choosing keys are the digits 1 to 4); -1 for the others.
 constexpr int digit_of(game_key k) {
     switch (k) {
-        case game_key::choose_1: return 1;
-        case game_key::choose_2: return 2;
-        case game_key::choose_3: return 3;
-        case game_key::choose_4: return 4;
-        case game_key::digit_0: return 0;
-        case game_key::digit_5: return 5;
-        case game_key::digit_6: return 6;
-        case game_key::digit_7: return 7;
-        case game_key::digit_8: return 8;
-        case game_key::digit_9: return 9;
-        default: return -1;
+        case game_key::choose_1:
+            return 1;
+        case game_key::choose_2:
+            return 2;
+        case game_key::choose_3:
+            return 3;
+        case game_key::choose_4:
+            return 4;
+        case game_key::digit_0:
+            return 0;
+        case game_key::digit_5:
+            return 5;
+        case game_key::digit_6:
+            return 6;
+        case game_key::digit_7:
+            return 7;
+        case game_key::digit_8:
+            return 8;
+        case game_key::digit_9:
+            return 9;
+        default:
+            return -1;
     }
 }
 

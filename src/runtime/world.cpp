@@ -248,8 +248,9 @@ void world::step_focus(int by) {
                                  [this](const element* e) { return e->order_ == focused_; });
     auto n = static_cast<std::ptrdiff_t>(road.size());
     std::ptrdiff_t i = at == road.end() ? 0 : at - road.begin();
-    // The first key that shows the focus shows it where it stands.
-    if (was_shown && at != road.end()) i = ((i + by) % n + n) % n;
+    // The first key that shows the focus shows it where it stands; later ones move it on from
+    // where it is seen (the road's first, when the one it stood on has gone).
+    if (was_shown) i = ((i + by) % n + n) % n;
     focused_ = road[static_cast<std::size_t>(i)]->order_;
 }
 

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     options.assets_folder = pikuro::desktop::assets_folder();
     options.assets_hint = pikuro::desktop::assets_hint();
+    if (demo) options.store = pikuro::storefront::phone_store;
     pikuro::sdl::app game(options, pikuro::desktop::desktop_services(demo));
     if (!game.ok()) {
         SDL_Log("%s", game.failure().c_str());

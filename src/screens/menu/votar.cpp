@@ -2,12 +2,14 @@
 
 #include "ads/gestion_publi.hpp"
 #include "screens/menu/adult_check.hpp"
+#include "shell/offers.hpp"
 
 namespace pikuro {
 
 void rate_check(game_world& g) {
     auto& files = g.services().files;
-    if (files.exists(rating_marker)) return;
+    // Where there is no store to rate the game in, nothing is asked and nothing counted.
+    if (!offer_of(g.services().dev).asks_rating() || files.exists(rating_marker)) return;
     auto& s = g.state;
     const auto* ads = g.find<gestion_publi>();
     const bool interstitial_due = !ads || ads->contador_publi >= ads->num_fades_publi;
