@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "interfaces/platform.hpp"
 #include "platform/files/file_storage.hpp"
 #include "platform/headless/fake_audio.hpp"
 #include "platform/headless/recording_canvas.hpp"
 #include "platform/headless/scripted_ads.hpp"
 #include "platform/headless/scripted_device.hpp"
-#include "interfaces/platform.hpp"
 #include "shell/game_world.hpp"
 
 namespace pikuro::testing {
