@@ -75,9 +75,9 @@ TEST(PlatformOptions, EachPlatformOffersOnlyWhatWorksThere) {
         for (const auto& text : r.hidden) EXPECT_FALSE(g.shows_text(text)) << text;
         // Where there is no Rate, its row opens nothing (the press only closes the overlay).
         g.tap_entry(votar_y);
-        EXPECT_EQ(g.device.opened,
-                  r.store == storefront::phone_store ? std::vector{settings::app_page}
-                                                     : std::vector<std::string>{});
+        EXPECT_EQ(g.device.opened, r.store == storefront::phone_store
+                                       ? std::vector{settings::app_page}
+                                       : std::vector<std::string>{});
         g.open_options();
         const auto opened = g.device.opened.size();
         g.tap_entry(masapps_y);
