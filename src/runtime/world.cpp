@@ -294,11 +294,11 @@ void world::run_draw() {
     if (!background_.empty()) screen.draw(background_cmd{background_});
     for (auto* e : order) {
         if (!takes_part(*e)) continue;
+        if (e == ringed) draw_focus(*e);
         if (!e->sprite.empty() && e->alpha > 0)
             pen_.sprite(e->sprite, e->frame, e->x, e->y, e->xscale, e->yscale, e->rotation,
                         e->blend, e->alpha);
         e->on_draw(pen_);
-        if (e == ringed) draw_focus(*e);
     }
     screen.end_frame();
 }

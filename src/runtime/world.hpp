@@ -146,7 +146,7 @@ public:
     // first when that one is gone; nullptr while hidden or when nothing takes the focus.
     element* focused() const;
     bool focus_shown() const { return focus_shown_; }
-    // How the focus is drawn, around the focused element's hit area, right after it draws.
+    // How the focus is drawn, around the focused element's hit area, right before it draws.
     std::function<void(painter&, double x1, double y1, double x2, double y2)> focus_look;
     // One-switch access: the focus shows from the start and steps forward by itself every
     // `frames` frames (0: never), so that one key presses.

@@ -3,9 +3,10 @@
 
 namespace pikuro {
 
-// The keyboard's focus in the game's look: a thick light-yellow frame with a black edge on
-// both sides, a little outside the focused element's hit area, so that it reads on the
-// blue backgrounds, on the pictures' white frames and on the dialogs' black plates alike.
+// The keyboard's focus in the game's look: a light-yellow glow with a dark rim, spreading
+// from beneath the focused element a little beyond its hit area, its corners as round as the
+// element allows (a pill round a button, a rounded square round a tile). Beneath an
+// invisible hit area (the options' entries) it is a plate under the text.
 void draw_focus_ring(painter& p, double x1, double y1, double x2, double y2);
 
 }  // namespace pikuro

@@ -153,7 +153,7 @@ TEST(KeyboardRoad, TheFocusShowsOnAskingAndHidesAtAPointerPress) {
     // The ring is drawn around the focused button.
     const auto* b = g.focused<nivel_facil>();
     const auto rings = std::count_if(g.draws().begin(), g.draws().end(), [&](const draw_cmd& d) {
-        const auto* r = std::get_if<rect_cmd>(&d);
+        const auto* r = std::get_if<round_rect_cmd>(&d);
         return r && r->x1 < b->x - 100 && r->y2 > b->y && r->c == colour::hex(0xFFE066);
     });
     EXPECT_GT(rings, 0);
