@@ -115,6 +115,7 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     world_ = std::make_unique<game_world>(*services_, assets_, seed);
     phone_->connect(*world_);
     canvas_->overlay = [this](canvas& c) { phone_->draw_over(c); };
+    world_->set_focus_scan(options_.focus_scan_frames);
     world_->start(screens::carga);
     ok_ = true;
 }
