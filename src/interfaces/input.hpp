@@ -4,10 +4,10 @@ namespace pikuro {
 
 // The keys of keyboard play, for children who play with a keyboard or a switch: the four
 // tiles in reading order (the digits 1 to 4), playing or stopping the question's sound (Space),
-// going on (Enter: Next, the level-complete button), moving the focus forward (Tab, Right,
-// Down) or backward (Shift+Tab, Left, Up), and the other digits, which the grown-up's keypad
-// takes. Once the focus shows, Space and Enter press what it stands on. The back key stays
-// input_target::back.
+// going on (Enter: Next, the level-complete button), moving the focus forward (Tab, Right) or
+// backward (Shift+Tab, Left), up or down a row (the arrows), and the other digits, which the
+// grown-up's keypad takes. Once the focus shows, Space and Enter press what it stands on. The back
+// key stays input_target::back.
 enum class game_key {
     choose_1,
     choose_2,
@@ -17,6 +17,8 @@ enum class game_key {
     next,
     forward,
     backward,
+    up,
+    down,
     digit_0,
     digit_5,
     digit_6,

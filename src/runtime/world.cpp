@@ -201,6 +201,10 @@ void world::dispatch_key(game_key k) {
         step_focus(k == game_key::forward ? 1 : -1);
         return;
     }
+    if (k == game_key::up || k == game_key::down) {
+        step_focus_row(k == game_key::down ? 1 : -1);
+        return;
+    }
     const bool presses = k == game_key::sound || k == game_key::next;
     if (presses && focus_shown_) {
         if (element* target = focused()) {
@@ -225,8 +229,7 @@ std::vector<element*> world::focus_road() const {
         if (live(*e) && e->focus_group() >= 0) road.push_back(e.get());
     std::stable_sort(road.begin(), road.end(), [](const element* a, const element* b) {
         if (a->focus_group() != b->focus_group()) return a->focus_group() < b->focus_group();
-        // One row: centres less than half a small button apart.
-        if (std::abs(a->y - b->y) >= 40) return a->y < b->y;
+        if (std::abs(a->y - b->y) >= row_gap) return a->y < b->y;
         return a->x < b->x;
     });
     return road;
@@ -252,6 +255,30 @@ void world::step_focus(int by) {
     // where it is seen (the road's first, when the one it stood on has gone).
     if (was_shown) i = ((i + by) % n + n) % n;
     focused_ = road[static_cast<std::size_t>(i)]->order_;
+}
+
+void world::step_focus_row(int by) {
+    const element* from = focused();
+    if (!from) {
+        step_focus(by);
+        return;
+    }
+    // The nearest row above or below, and in it the element nearest across.
+    const element* best = nullptr;
+    double best_dy = 0, best_dx = 0;
+    for (const auto* e : focus_road()) {
+        const double dy = (e->y - from->y) * by, dx = std::abs(e->x - from->x);
+        if (dy < row_gap) continue;
+        const bool nearer_row = !best || dy < best_dy - row_gap;
+        const bool same_row = best && std::abs(dy - best_dy) < row_gap;
+        if (nearer_row || (same_row && dx < best_dx)) best = e, best_dy = dy, best_dx = dx;
+    }
+    // Past the last row, the road goes on as Tab takes it (round to the first).
+    if (!best) {
+        step_focus(by);
+        return;
+    }
+    focused_ = best->order_;
 }
 
 void world::set_focus_scan(int frames) {

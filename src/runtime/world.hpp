@@ -192,6 +192,10 @@ private:
     void dispatch(const input& in);
     void dispatch_key(game_key k);
     void step_focus(int by);
+    void step_focus_row(int by);
+    // Centres nearer than this up or down stand in one row of the focus road (half a small
+    // button).
+    static constexpr double row_gap = 40;
     void run_focus_scan();
     void run_steps();
     void run_movement();

@@ -164,6 +164,41 @@ TEST(KeyboardRoad, TheFocusShowsOnAskingAndHidesAtAPointerPress) {
     EXPECT_EQ(g.world.screen(), screens::menu);
 }
 
+// Up and Down go a row at a time, to the element nearest across; Left and Right one by one.
+TEST(KeyboardRoad, TheArrowsWalkTheGridByRowsAndColumns) {
+    keys_game g;
+    g.save(1, 10, list_with_right({1, 2}));
+    g.to_menu();
+    g.choose(1);
+    g.settle(screens::niveles);
+    g.key(game_key::forward);  // shows the focus on square 1
+    const auto at = [&] {
+        auto* s = g.focused<cuadrado_pantalla>();
+        return s ? s->num_pantalla : 0;
+    };
+    ASSERT_EQ(at(), 1);
+    struct step {
+        game_key k;
+        int square;
+    };
+    const step road[] = {{game_key::down, 5}, {game_key::forward, 6},  {game_key::down, 10},
+                         {game_key::up, 6},   {game_key::backward, 5}, {game_key::up, 1},
+                         {game_key::down, 5}};
+    for (const auto& s : road) {
+        g.key(s.k);
+        EXPECT_EQ(at(), s.square);
+    }
+    // Down from the last row reaches the page button beside it, which Enter presses.
+    for (int n = 0; n < 4; ++n) g.key(game_key::down);
+    EXPECT_EQ(at(), 21);
+    g.key(game_key::forward);
+    g.key(game_key::forward);
+    ASSERT_NE(g.focused<siguiente_pagina>(), nullptr);
+    g.key(game_key::next);
+    g.run(2);
+    EXPECT_NE(g.square(23), nullptr);
+}
+
 TEST(KeyboardRoad, DigitsReachNothingUnderTheOptionsOverlayNorOnTheMenu) {
     keys_game g;
     g.to_menu();

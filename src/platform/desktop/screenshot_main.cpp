@@ -3,7 +3,7 @@
 //
 //   pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] [--demo-services] ACTION...
 //   ACTION: shot F FILE.png | tap F X Y | press F X Y | release F X Y | move F X Y | back F
-//           | key F K   (K: tab, backtab, enter, space or a digit)
+//           | key F K   (K: tab, backtab, up, down, enter, space or a digit)
 // F is a frame number counted from the start of the run; the game runs to the last frame
 // named. Actions of frame F are queued before frame F runs. Without --demo-services the
 // pictures are the desktop game's, without ads; with it, the stand-ins' banner and
@@ -40,6 +40,8 @@ std::optional<pikuro::game_key> key_named(const std::string& name) {
     using pikuro::game_key;
     if (name == "tab") return game_key::forward;
     if (name == "backtab") return game_key::backward;
+    if (name == "up") return game_key::up;
+    if (name == "down") return game_key::down;
     if (name == "enter") return game_key::next;
     if (name == "space") return game_key::sound;
     constexpr game_key digits[] = {game_key::digit_0,  game_key::choose_1, game_key::choose_2,

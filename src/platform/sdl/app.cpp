@@ -53,8 +53,8 @@ std::optional<game_key> game_key_of(SDL_Keycode sym, bool shift) {
         {SDLK_9, game_key::digit_9},     {SDLK_KP_9, game_key::digit_9},
         {SDLK_SPACE, game_key::sound},   {SDLK_RETURN, game_key::next},
         {SDLK_KP_ENTER, game_key::next}, {SDLK_RIGHT, game_key::forward},
-        {SDLK_DOWN, game_key::forward},  {SDLK_LEFT, game_key::backward},
-        {SDLK_UP, game_key::backward},
+        {SDLK_DOWN, game_key::down},     {SDLK_LEFT, game_key::backward},
+        {SDLK_UP, game_key::up},
     };
     for (const auto& [k, key] : keys)
         if (k == sym) return key;
