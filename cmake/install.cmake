@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(PIKURO_APP_ID "com.tintalino.pikuro")
+# The same address as settings::homepage, where the desktop's More games and Share lead
+# (tests/desktop/homepage_test.cpp keeps the two together).
 set(PIKURO_HOMEPAGE "https://play.google.com/store/apps/developer?id=Tintalino+Juegos"
     CACHE STRING "The game's home page, for the AppStream description")
 set(PIKURO_SCREENSHOTS_URL "https://raw.githubusercontent.com/tintalino/pikuro/main/docs"

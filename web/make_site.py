@@ -13,7 +13,7 @@ import json
 import pathlib
 import shutil
 
-PAGE_FILES = ["index.html", "loader.js", "page.css", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "loader.js", "page.css", "manifest.webmanifest", "privacy.html"]
 ICON_FOLDER = "icons"
 # What the cover and the splash show and play: fetched before the game starts.
 BOOT = ["manifest.txt", "images/fondo_menu.webp", "images/letras_portada.png", "fonts/Comfortaa-Bold.ttf",

@@ -38,8 +38,16 @@ public:
     virtual void on_release_anywhere(double px, double py) { (void)px, (void)py; }
     // The device's back key.
     virtual void on_back() {}
-    // A key of keyboard play (1-4, Space, Enter on the desktop).
-    virtual void on_key(game_key k) { (void)k; }
+    // A key of keyboard play (digits, Space, Enter); true when the element took it.
+    virtual bool on_key(game_key k) {
+        (void)k;
+        return false;
+    }
+    // Where the keyboard's focus stops: the group of the focus road this element belongs to
+    // (0 the screen's own, 1 after them: the corner buttons), or -1 for none. Enter or Space
+    // on a focused element is a tap on its centre.
+    static constexpr int no_focus = -1, focus_own = 0, focus_corner = 1;
+    virtual int focus_group() const { return no_focus; }
     // When the element is removed by remove() (not when its screen is left).
     virtual void on_remove() {}
     // When the screen it stands on is left or restarted.

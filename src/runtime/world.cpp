@@ -86,6 +86,15 @@ bool world::hit(const element& e, double px, double py) const {
     return std::abs(px - e.x) <= hw && std::abs(py - e.y) <= hh;
 }
 
+void world::draw_focus(const element& e) {
+    double hw = 0, hh = 0;
+    if (const auto* s = e.sprite.empty() ? nullptr : assets_.sprite(e.sprite)) {
+        hw = s->width * std::abs(e.xscale) / 2;
+        hh = s->height * std::abs(e.yscale) / 2;
+    }
+    focus_look(pen_, e.x - hw, e.y - hh, e.x + hw, e.y + hh);
+}
+
 std::vector<element*> world::participants() {
     std::vector<element*> out;
     out.reserve(elements_.size());
@@ -162,12 +171,17 @@ void world::dispatch(const input& in) {
         pointer_x_ = in.x;
         pointer_y_ = in.y;
     }
+    if (in.kind == input_kind::key) {
+        dispatch_key(in.k);
+        return;
+    }
+    if (in.kind == input_kind::press && !in.by_focus && focus_scan_ == 0) focus_shown_ = false;
     // An element frozen or removed by an earlier handler of the same input does not get it,
     // nor does one that an earlier handler unfroze: each stage decides who listens up front.
     auto listeners = participants();
-    if (in.kind == input_kind::back || in.kind == input_kind::key) {
+    if (in.kind == input_kind::back) {
         for (auto* e : listeners)
-            if (takes_part(*e)) in.kind == input_kind::back ? e->on_back() : e->on_key(in.k);
+            if (takes_part(*e)) e->on_back();
         return;
     }
     const bool pressed = in.kind == input_kind::press;
@@ -182,8 +196,106 @@ void world::dispatch(const input& in) {
     }
 }
 
+void world::dispatch_key(game_key k) {
+    if (k == game_key::forward || k == game_key::backward) {
+        step_focus(k == game_key::forward ? 1 : -1);
+        return;
+    }
+    if (k == game_key::up || k == game_key::down) {
+        step_focus_row(k == game_key::down ? 1 : -1);
+        return;
+    }
+    const bool presses = k == game_key::sound || k == game_key::next;
+    if (presses && focus_shown_) {
+        if (element* target = focused()) {
+            // A tap on its centre, as a finger would give it, through the whole pointer path.
+            focused_ = target->order_;
+            const double cx = target->x, cy = target->y;
+            dispatch({input_kind::press, cx, cy, k, true});
+            dispatch({input_kind::release, cx, cy, k, true});
+            return;
+        }
+    }
+    bool taken = false;
+    for (auto* e : participants())
+        if (takes_part(*e)) taken = e->on_key(k) || taken;
+    // On a screen where Enter and Space mean nothing of their own, they show the focus.
+    if (presses && !taken) focus_shown_ = true;
+}
+
+std::vector<element*> world::focus_road() const {
+    std::vector<element*> road;
+    for (const auto& e : elements_)
+        if (live(*e) && e->focus_group() >= 0) road.push_back(e.get());
+    std::stable_sort(road.begin(), road.end(), [](const element* a, const element* b) {
+        if (a->focus_group() != b->focus_group()) return a->focus_group() < b->focus_group();
+        if (std::abs(a->y - b->y) >= row_gap) return a->y < b->y;
+        return a->x < b->x;
+    });
+    return road;
+}
+
+element* world::focused() const {
+    if (!focus_shown_) return nullptr;
+    const auto road = focus_road();
+    for (auto* e : road)
+        if (e->order_ == focused_) return e;
+    return road.empty() ? nullptr : road.front();
+}
+
+void world::step_focus(int by) {
+    const auto road = focus_road();
+    const bool was_shown = std::exchange(focus_shown_, true);
+    if (road.empty()) return;
+    const auto at = std::find_if(road.begin(), road.end(),
+                                 [this](const element* e) { return e->order_ == focused_; });
+    auto n = static_cast<std::ptrdiff_t>(road.size());
+    std::ptrdiff_t i = at == road.end() ? 0 : at - road.begin();
+    // The first key that shows the focus shows it where it stands; later ones move it on from
+    // where it is seen (the road's first, when the one it stood on has gone).
+    if (was_shown) i = ((i + by) % n + n) % n;
+    focused_ = road[static_cast<std::size_t>(i)]->order_;
+}
+
+void world::step_focus_row(int by) {
+    const element* from = focused();
+    if (!from) {
+        step_focus(by);
+        return;
+    }
+    // The nearest row above or below, and in it the element nearest across.
+    const element* best = nullptr;
+    double best_dy = 0, best_dx = 0;
+    for (const auto* e : focus_road()) {
+        const double dy = (e->y - from->y) * by, dx = std::abs(e->x - from->x);
+        if (dy < row_gap) continue;
+        const bool nearer_row = !best || dy < best_dy - row_gap;
+        const bool same_row = best && std::abs(dy - best_dy) < row_gap;
+        if (nearer_row || (same_row && dx < best_dx)) best = e, best_dy = dy, best_dx = dx;
+    }
+    // Past the last row, the road goes on as Tab takes it (round to the first).
+    if (!best) {
+        step_focus(by);
+        return;
+    }
+    focused_ = best->order_;
+}
+
+void world::set_focus_scan(int frames) {
+    focus_scan_ = frames > 0 ? frames : 0;
+    focus_scan_count_ = 0;
+    if (focus_scan_) focus_shown_ = true;
+}
+
+void world::run_focus_scan() {
+    if (focus_scan_ == 0 || ++focus_scan_count_ < focus_scan_) return;
+    focus_scan_count_ = 0;
+    step_focus(1);
+}
+
 void world::run_steps() {
     next_phase();
+    run_focus_scan();
     for (auto* e : participants())
         if (takes_part(*e)) e->on_step();
 }
@@ -203,11 +315,13 @@ void world::run_draw() {
     auto order = participants();
     std::stable_sort(order.begin(), order.end(),
                      [](const element* a, const element* b) { return a->depth > b->depth; });
+    const element* ringed = focus_look ? focused() : nullptr;
     auto& screen = services_.screen;
     screen.begin_frame();
     if (!background_.empty()) screen.draw(background_cmd{background_});
     for (auto* e : order) {
         if (!takes_part(*e)) continue;
+        if (e == ringed) draw_focus(*e);
         if (!e->sprite.empty() && e->alpha > 0)
             pen_.sprite(e->sprite, e->frame, e->x, e->y, e->xscale, e->yscale, e->rotation,
                         e->blend, e->alpha);

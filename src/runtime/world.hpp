@@ -137,6 +137,21 @@ public:
     double pointer_x() const { return pointer_x_; }
     double pointer_y() const { return pointer_y_; }
 
+    // The keyboard's focus road: the live elements that take the focus, in the order the
+    // focus visits them (by group, then row, then left to right). The focus shows once a
+    // focus key has been used (or Enter or Space that nothing took) and hides at a pointer
+    // press; while it shows, Enter and Space tap the focused element's centre.
+    std::vector<element*> focus_road() const;
+    // The element the focus stands on while it shows: the one it was moved to, or the road's
+    // first when that one is gone; nullptr while hidden or when nothing takes the focus.
+    element* focused() const;
+    bool focus_shown() const { return focus_shown_; }
+    // How the focus is drawn, around the focused element's hit area, right before it draws.
+    std::function<void(painter&, double x1, double y1, double x2, double y2)> focus_look;
+    // One-switch access: the focus shows from the start and steps forward by itself every
+    // `frames` frames (0: never), so that one key presses.
+    void set_focus_scan(int frames);
+
     // From any thread: a service answer, delivered at the start of a later frame.
     void post(service_event e) override;
 
@@ -160,6 +175,7 @@ private:
         input_kind kind;
         double x, y;
         game_key k = game_key::next;
+        bool by_focus = false;  // the tap of Enter or Space on the focused element
     };
     enum class change { none, switch_screen, restart_screen, restart_game };
 
@@ -174,9 +190,17 @@ private:
     void run_timers();
     void run_input();
     void dispatch(const input& in);
+    void dispatch_key(game_key k);
+    void step_focus(int by);
+    void step_focus_row(int by);
+    // Centres nearer than this up or down stand in one row of the focus road (half a small
+    // button).
+    static constexpr double row_gap = 40;
+    void run_focus_scan();
     void run_steps();
     void run_movement();
     void run_draw();
+    void draw_focus(const element& e);
     void end_of_frame();
     void enter(const std::string& name);
     void leave_screen(bool keep_persistent);
@@ -197,6 +221,9 @@ private:
     change change_ = change::none;
     std::string next_screen_;
     bool end_requested_ = false, ended_ = false;
+    bool focus_shown_ = false;
+    std::uint64_t focused_ = 0;  // creation number of the element the focus was moved to
+    int focus_scan_ = 0, focus_scan_count_ = 0;
 };
 
 }  // namespace pikuro

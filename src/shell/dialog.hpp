@@ -32,6 +32,7 @@ class dialog_button : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_dialogo"; }
     void on_draw(painter& p) override;
+    int focus_group() const override { return focus_own; }
 
 protected:
     dialog_button(std::string es, std::string en, colour_set colours, double scale = 1.2)

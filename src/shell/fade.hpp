@@ -24,6 +24,7 @@ bool fade_to(world& w, const std::string& screen);
 class btn_volver : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_volver"; }
+    int focus_group() const override { return focus_corner; }
     void on_press(double, double) override { fade_to(w(), screens::menu); }
 };
 

@@ -1,5 +1,6 @@
 #include "shell/game_world.hpp"
 
+#include "shell/focus_ring.hpp"
 #include "shell/screen_set.hpp"
 #include "shell/settings.hpp"
 
@@ -8,6 +9,7 @@ namespace pikuro {
 game_world::game_world(platform& services, const manifest& assets, std::uint64_t seed)
     : world(services, assets, seed), ask_adults(settings::ask_adults) {
     register_screens(*this);
+    focus_look = draw_focus_ring;
 }
 
 game_world& game_element::g() const { return static_cast<game_world&>(w()); }

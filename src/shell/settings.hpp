@@ -19,6 +19,10 @@ inline const std::string noads_page =
 inline const std::string developer_page =
     "https://play.google.com/store/apps/developer?id=Tintalino+Juegos";
 
+// The game's homepage off the phone, the one its AppStream description names
+// (PIKURO_HOMEPAGE in cmake/install.cmake): the maker's page, with its other games.
+inline const std::string homepage = developer_page;
+
 // The four apps promoted on the exit screen, one per tile, left to right and top to bottom.
 inline const std::array<std::string, 4> promoted_pages = {
     "https://play.google.com/store/apps/details?id=com.tintalino.pintapato",

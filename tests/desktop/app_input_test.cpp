@@ -32,10 +32,11 @@ struct capturing_services : service_pair<no_ads, no_review> {
     input_target* capture() override { return taker; }
 };
 
-SDL_Event key_down(SDL_Keycode sym, bool repeat = false) {
+SDL_Event key_down(SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
     e.key.repeat = repeat;
     return e;
@@ -77,7 +78,16 @@ TEST(AppInput, EachEventReachesWhatTakesTheInput) {
         {key_down(SDLK_KP_ENTER), {"key 5"}},
         {key_down(SDLK_ESCAPE), {"back"}},
         {key_down(SDLK_AC_BACK), {"back"}},
-        {key_down(SDLK_5), {}},
+        {key_down(SDLK_TAB), {"key 6"}},
+        {key_down(SDLK_TAB, false, KMOD_LSHIFT), {"key 7"}},
+        {key_down(SDLK_RIGHT), {"key 6"}},
+        {key_down(SDLK_LEFT), {"key 7"}},
+        {key_down(SDLK_UP), {"key 8"}},
+        {key_down(SDLK_DOWN), {"key 9"}},
+        {key_down(SDLK_0), {"key 10"}},
+        {key_down(SDLK_5), {"key 11"}},
+        {key_down(SDLK_KP_9), {"key 15"}},
+        {key_down(SDLK_a), {}},
         {key_down(SDLK_1, true), {}},  // a held key does not repeat
         {mouse(SDL_MOUSEBUTTONDOWN, 120, 340), {"press 120 340"}},
         {mouse(SDL_MOUSEBUTTONUP, 121, 341), {"release 121 341"}},

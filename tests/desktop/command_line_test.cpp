@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsEachOption) {
         {{"--version"}, action::version, ""},
         {{"--version", "--help"}, action::help, ""},
         {{"--fullscreen", "--lang", "es", "--save", "/tmp/x", "--demo-services", "--verbose",
-          "--frames", "30"},
+          "--scan", "--frames", "30"},
          action::play,
          ""},
         {{"--bogus"}, action::error, "unknown option \"--bogus\""},
@@ -49,12 +49,12 @@ TEST(CommandLine, ReadsEachOption) {
         EXPECT_EQ(c.error.rfind(r.error, 0), 0u) << name << ": " << c.error;
     }
     const command_line all = parse_command_line(rows[5].args);
-    EXPECT_TRUE(all.fullscreen && all.demo_services && all.verbose);
+    EXPECT_TRUE(all.fullscreen && all.demo_services && all.verbose && all.scan);
     EXPECT_EQ(all.language, "es");
     EXPECT_EQ(all.save_folder, "/tmp/x");
     EXPECT_EQ(all.frame_limit, 30u);
     const command_line none = parse_command_line({});
-    EXPECT_FALSE(none.fullscreen || none.demo_services || none.verbose);
+    EXPECT_FALSE(none.fullscreen || none.demo_services || none.verbose || none.scan);
 }
 
 TEST(CommandLine, TheHelpNamesEveryOptionOfTheUsageLine) {
@@ -62,7 +62,7 @@ TEST(CommandLine, TheHelpNamesEveryOptionOfTheUsageLine) {
     EXPECT_NE(help.find("Pikuro 1.2.3"), std::string::npos);
     EXPECT_NE(help.find(usage_line()), std::string::npos);
     for (const char* option : {"--fullscreen", "--lang", "--save", "--demo-services", "--verbose",
-                               "--frames", "--help", "--version"})
+                               "--scan", "--frames", "--help", "--version"})
         EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
     EXPECT_NE(help.find("PIKURO_ASSETS"), std::string::npos);
 }

@@ -11,7 +11,7 @@ expect_start() {
 # check_messages GAME ASSETS VERSION SCRATCH: each case's exit code and first line of output.
 check_messages() {
     local game=$1 assets=$2 version=$3 scratch=$4
-    local usage="usage: pikuro [--fullscreen] [--lang CODE] [--save DIR] [--demo-services] [--verbose] [--frames N] [--help] [--version]"
+    local usage="usage: pikuro [--fullscreen] [--lang CODE] [--save DIR] [--demo-services] [--verbose] [--scan] [--frames N] [--help] [--version]"
     mkdir -p "$scratch/broken" && mkdir -p -m 700 "$scratch/run"
     printf 'sound snd_musica sounds/gone.ogg 1 %064d\nend 1\n' 0 > "$scratch/broken/manifest.txt"
     : > "$scratch/asound.conf"  # ALSA with an empty configuration: no sound card at all

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "play/play_driver.hpp"
-#include "screens/menu/opciones.hpp"
 #include "screens/play/resultado.hpp"
 
 namespace pikuro::testing {
@@ -66,23 +65,6 @@ TEST(KeyboardPlay, SpacePlaysAndStopsTheSoundAndEnterGoesOn) {
     g.settle(screens::pantalla_final);
     g.key(game_key::next);
     g.settle(screens::menu);
-}
-
-TEST(KeyboardPlay, KeysReachNothingUnderTheOptionsOverlayNorOnTheMenu) {
-    keyboard_game g;
-    g.tap(548, 58);  // the options button
-    g.run(2);
-    ASSERT_TRUE(options_open(g.world));
-    g.key(game_key::choose_1);
-    g.run(30);
-    EXPECT_EQ(g.world.screen(), screens::pregunta);
-
-    keyboard_game m;
-    m.back();
-    m.settle(screens::menu);
-    for (auto k : {game_key::choose_1, game_key::sound, game_key::next}) m.key(k);
-    m.run(20);
-    EXPECT_EQ(m.world.screen(), screens::menu);
 }
 
 }  // namespace

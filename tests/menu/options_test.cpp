@@ -81,11 +81,11 @@ struct entry_case {
 };
 
 const entry_case entries[] = {
-    {"Reiniciar nivel", "Reset Level", 0, 180, reset_colours},
-    {"Sin anuncios", "Without Ads", 250, 360, blue_set},
+    {"Reiniciar nivel", "Reset level", 0, 180, reset_colours},
+    {"Sin anuncios", "Without ads", 250, 360, blue_set},
     {"Vótanos", "Rate us", 430, 540, pink_set},
     {"Más juegos", "More games", 560, 670, pink_set},
-    {"Compartir app", "Share App", 690, 800, pink_set},
+    {"Compartir app", "Share app", 690, 800, pink_set},
 };
 
 TEST(OptionsButton, CarriesTheMenuPictureOnTheMenuAndTheSmallOneElsewhere) {
@@ -191,7 +191,7 @@ TEST(OptionsOverlay, ClosingShowsTheBannerAndOnTheMenuBringsBackItsBackgroundAnd
     EXPECT_EQ(o.g.world.background(), "spr_fondo_menu");
     o.g.run(1);
     EXPECT_TRUE(o.g.shows_text("Pikuro"));
-    EXPECT_FALSE(o.g.shows_text("Without Ads"));
+    EXPECT_FALSE(o.g.shows_text("Without ads"));
     EXPECT_EQ(o.g.sprites("spr_menu1").size(), 1u);
 }
 
@@ -322,7 +322,7 @@ TEST(OptionsOverlay, ResetOpensTheWindowArmedOrNotWithTheBannerShown) {
         o.g.run(30);
         EXPECT_EQ(o.last_ad_call(), "show_banner");
         EXPECT_EQ(o.g.ads.count("show_banner"), o.g.ads.count("hide_banner") + 1);
-        EXPECT_FALSE(o.g.shows_text("Reset Level"));
+        EXPECT_FALSE(o.g.shows_text("Reset level"));
         EXPECT_TRUE(o.g.shows_text("Yes"));
     }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "fx/mininota.hpp"
 #include "menu/menu_game.hpp"
 #include "screens/menu/menu.hpp"
@@ -42,6 +46,33 @@ TEST(RatePrompt, OpensOnTheSixthEntryAndAgainSixEntriesAfterNo) {
     EXPECT_EQ(g.world.screen(), screens::menu);
     g.reenter();
     EXPECT_TRUE(g.world.exists<ventana_votame>());
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(colour c) {
+    const auto lin = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(colour a, colour b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Both lines of the message read at WCAG AA (4.5 : 1) against the lightest green of the
+// board under the plate (#2F6946, measured in a screenshot of the prompt).
+TEST(RatePrompt, BothLinesOfTheMessageReadAtAAContrast) {
+    menu_game g;
+    for (int entry = 2; entry <= 6; ++entry) g.reenter();
+    ASSERT_TRUE(g.world.exists<ventana_votame>());
+    const std::string message = "Would you like\nto rate Pikuro?";
+    std::optional<text_cmd> face_of_message;
+    for (const auto& t : g.texts())
+        if (t.text == message) face_of_message = t;  // the face comes after its shadows
+    ASSERT_TRUE(face_of_message);
+    for (const auto& corner : face_of_message->colours)
+        EXPECT_GE(contrast(corner, colour::hex(0x2F6946)), 4.5);
 }
 
 TEST(RatePrompt, YesAsksForAReviewAndStopsTheAskingForGood) {

@@ -165,7 +165,7 @@ TEST(QuestionGrid, ALockedSquareShowsANoticeThatWaitsTwentyFrames) {
     open_grid(g, 1, 2, list_with_right({}));
     g.tap_square(10);
     ASSERT_TRUE(g.world.exists<ventana_bloqueo_pantalla>());
-    EXPECT_TRUE(g.shows_text("Complete previous"));
+    EXPECT_TRUE(g.shows_text("First answer the\nquestions before it"));
     // Its plate, the notice picture in black, over the squares and the page button, and the
     // text over the plate.
     const auto& draws = g.draws();
@@ -198,7 +198,7 @@ TEST(QuestionGrid, TheNoticeBlocksNothing) {
     g.device.language_code = "es";
     open_grid(g, 1, 2, list_with_right({}));
     g.tap_square(10);
-    EXPECT_TRUE(g.shows_text("Supera las anteriores"));
+    EXPECT_TRUE(g.shows_text("Primero responde las\npreguntas anteriores"));
     g.tap_square(2);
     EXPECT_TRUE(fading_to(g, screens::pregunta));
     EXPECT_EQ(g.state().pantalla, 2);

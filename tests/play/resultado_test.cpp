@@ -54,21 +54,52 @@ TEST(ResultScreen, TheFirstAnswerOfAFreshLevelIsStoredAndShown) {
         EXPECT_TRUE(g.shows_text(r.title));
         EXPECT_TRUE(g.shows_text(r.rights));
         EXPECT_TRUE(g.shows_text(r.wrongs));
-        // The tick beside the right answers, or the cross beside the wrong ones and the tick
-        // on the big picture, which is the right one.
-        const auto tick = g.sprites("spr_correcto");
+        // The badge's tick on the big picture, which is the right one, after either answer;
+        // beside the counts the tick of a right answer or the cross of a wrong one.
+        auto tick = g.sprites("spr_correcto");
         const auto cross = g.sprites("spr_incorrecto");
-        ASSERT_EQ(tick.size(), 1u);
+        std::sort(tick.begin(), tick.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        ASSERT_EQ(tick.size(), r.right ? 2u : 1u);
         ASSERT_EQ(cross.size(), r.right ? 0u : 1u);
-        EXPECT_EQ(std::pair(tick[0].x, tick[0].y),
-                  r.right ? std::pair(500.0, 710.0) : std::pair(420.0, 570.0));
-        if (!r.right) {
+        EXPECT_EQ(std::pair(tick[0].x, tick[0].y), std::pair(420.0, 570.0));
+        EXPECT_GT(tick[0].xscale, 1);
+        if (r.right) {
+            EXPECT_EQ(std::pair(tick[1].x, tick[1].y), std::pair(500.0, 710.0));
+        } else {
             EXPECT_EQ(std::pair(cross[0].x, cross[0].y), std::pair(480.0, 800.0));
         }
     }
 }
 
-TEST(ResultScreen, AfterAWrongAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
+// The mark on the right picture is the strongest of the screen: a badge wider than the cross
+// (90 pixels), white-ringed, and a glow around the whole tile, with nothing else moved.
+TEST(ResultScreen, TheRightPicturesMarkOutweighsTheCross) {
+    play_game g;
+    g.to_menu();
+    g.choose(1);
+    g.settle(screens::pregunta);
+    g.answer(false);
+    std::vector<round_rect_cmd> plates;
+    for (const auto& d : g.draws())
+        if (const auto* r = std::get_if<round_rect_cmd>(&d)) plates.push_back(*r);
+    const auto widest_badge =
+        std::max_element(plates.begin(), plates.end(), [](const auto& a, const auto& b) {
+            return (a.x1 > 300 ? a.x2 - a.x1 : 0) < (b.x1 > 300 ? b.x2 - b.x1 : 0);
+        });
+    ASSERT_NE(widest_badge, plates.end());
+    EXPECT_GE(widest_badge->x2 - widest_badge->x1, 120);  // the cross is 90 wide
+    // The glow: green plates around the tile (390 square at (300, 450)), below the name.
+    const auto glow = std::count_if(plates.begin(), plates.end(), [](const round_rect_cmd& r) {
+        return r.x1 < 105 && r.x2 > 495 && r.y1 < 255 && r.y2 > 645 && r.y2 < 660 &&
+               r.c == colour::hex(0x00EB48);
+    });
+    EXPECT_EQ(glow, 3);
+    const auto tile = g.world.find<casilla_result>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(std::pair(tile->x, tile->y), std::pair(300.0, 450.0));
+}
+
+TEST(ResultScreen, AfterEitherAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
     for (const bool right : {false, true})
         for (const std::string lang : {"en", "es"}) {
             SCOPED_TRACE(lang + (right ? " right" : " wrong"));
@@ -85,10 +116,6 @@ TEST(ResultScreen, AfterAWrongAnswerTheBigPictureIsNamedInTheDevicesLanguage) {
             const auto texts = g.texts();
             const auto at = std::find_if(texts.begin(), texts.end(),
                                          [&](const text_cmd& c) { return c.text == name; });
-            if (right) {
-                EXPECT_EQ(at, texts.end());
-                continue;
-            }
             ASSERT_NE(at, texts.end());
             EXPECT_EQ(std::pair(at->x, at->y), std::pair(300.0, 672.0));
             EXPECT_EQ(at->font, "fnt_letras");

@@ -151,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The exit screen: a two-line outlined title and the Exit button.
         look_case{"exit160_en", "en", 1, 160, {{140}}},
         // The options overlay of the question screen: shadowed entries.
-        look_case{"pregunta_opts200", "es", 1, 200, {{130, 300, 420}, {180, 548, 58}}}),
+        look_case{"pregunta_opts200", "es", 1, 200, {{130, 300, 420}, {180, 548, 58}}},
+        // A wrong answer: the right picture's glow, badge and name outweigh the cross, in
+        // both languages.
+        look_case{"resultado_wrong215_en", "en", 1, 215, {{110, 300, 420}, {160, 450, 360}}},
+        look_case{"resultado_wrong215_es", "es", 1, 215, {{110, 300, 420}, {160, 450, 360}}}),
     [](const auto& info) { return std::string(info.param.reference); });
 
 }  // namespace

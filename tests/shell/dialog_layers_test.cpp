@@ -124,10 +124,10 @@ const dialog_case dialogs[] = {
     {"locked-square notice",
      open_locked_notice,
      std::nullopt,
-     "Complete previous",
+     "First answer the\nquestions before it",
      {},
      "spr_cuadrado_nivel"},
-    {"options overlay", open_options_on_menu, std::nullopt, "Without Ads", {}, ""},
+    {"options overlay", open_options_on_menu, std::nullopt, "Without ads", {}, ""},
     {"exit screen", open_exit_screen, std::nullopt, "Exit", {}, ""},
 };
 

@@ -193,6 +193,27 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('keys alone open a level; the cover links the privacy page in both languages', async () => {
+    const { context, page, problems } = await w.phonePage(run.browser);
+    await page.goto(run.server.url);
+    await w.waitPhase(page, 'ready');
+    assert.equal(await page.locator('#cover-privacy').getAttribute('href'), 'privacy.html');
+    const privacy = await page.request.get(new URL('privacy.html', page.url()).href);
+    assert.equal(privacy.status(), 200);
+    const statement = await privacy.text();
+    assert.match(statement, /collects nothing/);
+    assert.match(statement, /no recoge nada/);
+    await w.tapCover(page);
+    await w.waitScreen(page, 'menu');
+    await w.settle(page);
+    // Tab shows the focus on the first level, Enter presses it.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await w.waitScreen(page, 'pregunta');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('offline: after a first visit, a reload with the network cut still plays', async () => {
     const local = await w.startServer();
     const { context, page, problems } = await w.phonePage(run.browser);

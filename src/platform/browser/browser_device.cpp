@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 namespace pikuro::browser {
 namespace {
 
@@ -24,11 +26,24 @@ EM_JS(void, js_share, (const char* utf8), {
         copy();
     }
 });
+EM_JS(int, js_has_share_sheet, (), { return navigator.share ? 1 : 0; });
+
+EM_JS(char*, js_page_address, (), {
+    return stringToNewUTF8(location.origin + location.pathname);
+});
 // clang-format on
 
 }  // namespace
 
 void open_in_new_tab(const std::string& url) { js_open(url.c_str()); }
 void share_text(const std::string& text) { js_share(text.c_str()); }
+bool shares_by_copying() { return js_has_share_sheet() == 0; }
+
+std::string page_address() {
+    char* raw = js_page_address();
+    std::string out = raw ? raw : "";
+    std::free(raw);
+    return out;
+}
 
 }  // namespace pikuro::browser

@@ -11,5 +11,9 @@ namespace pikuro::browser {
 void open_in_new_tab(const std::string& url);
 // The system share sheet (Web Share) where the browser has one, else the clipboard.
 void share_text(const std::string& text);
+// Whether share_text copies (the browser has no share sheet).
+bool shares_by_copying();
+// The address of the game's page, without its query or fragment.
+std::string page_address();
 
 }  // namespace pikuro::browser

@@ -26,7 +26,7 @@ std::string spoken_languages() {
 
 std::string usage_line() {
     return "usage: pikuro [--fullscreen] [--lang CODE] [--save DIR] [--demo-services] [--verbose] "
-           "[--frames N] [--help] [--version]";
+           "[--scan] [--frames N] [--help] [--version]";
 }
 
 std::string help_text(const std::string& version) {
@@ -41,11 +41,14 @@ std::string help_text(const std::string& version) {
            "                    and screenshots (a banner strip, a full-screen ad, a review that\n"
            "                    always succeeds); without it there are no ads at all\n"
            "  --verbose         print the game's debug log (ads, screen changes)\n"
+           "  --scan            one-switch play: the focus steps by itself every two seconds,\n"
+           "                    and Enter or Space presses what it stands on\n"
            "  --frames N        end after N frames (for tests)\n"
            "  --help            print this help\n"
            "  --version         print the version\n\n"
            "Play with the mouse, a touch screen or the keys: 1 to 4 choose a picture, Space plays\n"
-           "or stops the sound, Enter goes on, Escape goes back, F11 switches full screen.\n\n"
+           "or stops the sound, Enter goes on, Escape goes back, F11 switches full screen. Tab\n"
+           "and the arrows move a focus on every screen; Enter and Space then press it.\n\n"
            "PIKURO_ASSETS, when set, names the folder of the game's assets (for development).\n";
 }
 
@@ -74,6 +77,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             out.demo_services = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--scan") {
+            out.scan = true;
         } else if (a == "--lang" || a == "--save" || a == "--frames") {
             const std::string* v = value();
             if (!v) return error(a + " needs a value");

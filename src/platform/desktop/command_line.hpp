@@ -14,6 +14,7 @@ struct command_line {
     bool fullscreen = false;
     bool demo_services = false;  // the stand-ins that fake the phone's ads and review prompt
     bool verbose = false;        // the game's debug log on the terminal
+    bool scan = false;           // one-switch play: the focus steps by itself
     std::string language;        // "" : the desktop's
     std::string save_folder;     // "" : SDL's per-user folder
     std::uint64_t frame_limit = 0;

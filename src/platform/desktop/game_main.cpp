@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     options.assets_folder = pikuro::desktop::assets_folder();
     options.assets_hint = pikuro::desktop::assets_hint();
     options.window_icon = pikuro::desktop::window_icon();
+    if (args.scan) options.focus_scan_frames = 60;  // two seconds a step
+    // The stand-ins play the phone, store and all.
+    if (args.demo_services) options.store = pikuro::storefront::phone_store;
     pikuro::sdl::app game(options, pikuro::desktop::desktop_services(args.demo_services));
     if (!game.ok()) {
         std::fprintf(stderr, "pikuro: %s\n", game.failure().c_str());

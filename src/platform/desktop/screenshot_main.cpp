@@ -3,6 +3,7 @@
 //
 //   pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] [--demo-services] ACTION...
 //   ACTION: shot F FILE.png | tap F X Y | press F X Y | release F X Y | move F X Y | back F
+//           | key F K   (K: tab, backtab, up, down, enter, space or a digit)
 // F is a frame number counted from the start of the run; the game runs to the last frame
 // named. Actions of frame F are queued before frame F runs. Without --demo-services the
 // pictures are the desktop game's, without ads; with it, the stand-ins' banner and
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,26 @@ int usage() {
     SDL_Log(
         "usage: pikuro_screenshot [--lang es] [--seed N] [--save DIR] [--scale S] "
         "[--demo-services] "
-        "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F ...");
+        "shot F FILE | tap F X Y | press F X Y | release F X Y | move F X Y | back F | key F K "
+        "...");
     return 2;
+}
+
+// The key of keyboard play that a script's key name stands for.
+std::optional<pikuro::game_key> key_named(const std::string& name) {
+    using pikuro::game_key;
+    if (name == "tab") return game_key::forward;
+    if (name == "backtab") return game_key::backward;
+    if (name == "up") return game_key::up;
+    if (name == "down") return game_key::down;
+    if (name == "enter") return game_key::next;
+    if (name == "space") return game_key::sound;
+    constexpr game_key digits[] = {game_key::digit_0,  game_key::choose_1, game_key::choose_2,
+                                   game_key::choose_3, game_key::choose_4, game_key::digit_5,
+                                   game_key::digit_6,  game_key::digit_7,  game_key::digit_8,
+                                   game_key::digit_9};
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return digits[name[0] - '0'];
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,6 +85,9 @@ int main(int argc, char** argv) {
             script.insert(
                 {f, {a, "", std::atof(args[i + 2].c_str()), std::atof(args[i + 3].c_str())}});
             i += 3;
+        } else if (a == "key" && need(2) && key_named(args[i + 2])) {
+            script.insert({std::atol(args[i + 1].c_str()), {"key", args[i + 2], 0, 0}});
+            i += 2;
         } else if (a == "back" && need(1)) {
             script.insert({std::atol(args[++i].c_str()), {"back", "", 0, 0}});
         } else {
@@ -78,6 +101,7 @@ int main(int argc, char** argv) {
     }
     options.assets_folder = pikuro::desktop::assets_folder();
     options.assets_hint = pikuro::desktop::assets_hint();
+    if (demo) options.store = pikuro::storefront::phone_store;
     pikuro::sdl::app game(options, pikuro::desktop::desktop_services(demo));
     if (!game.ok()) {
         SDL_Log("%s", game.failure().c_str());
@@ -100,6 +124,8 @@ int main(int argc, char** argv) {
                 w.move(act.x, act.y);
             else if (act.kind == "back")
                 w.back();
+            else if (act.kind == "key")
+                w.key(*key_named(act.file));
         }
         game.step();
         for (auto it = from; it != to; ++it)

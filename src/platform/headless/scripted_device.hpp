@@ -21,6 +21,12 @@ public:
         opened.push_back(url);
     }
     void share(const std::string& text) override { shared.push_back(text); }
+    storefront store_kind = storefront::phone_store;
+    bool copies = false;
+    std::string page;
+    storefront store() const override { return store_kind; }
+    bool share_copies() const override { return copies; }
+    std::string page_address() const override { return page; }
     void age_check() override { ++age_checks; }
     void set_display_mode() override { ++display_settings; }
 };

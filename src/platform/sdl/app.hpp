@@ -29,6 +29,10 @@ struct app_options {
     bool verbose = false;           // the game's debug log goes to the terminal
     std::uint64_t frame_limit = 0;  // ends the run after this many frames (0: no limit)
     std::span<const unsigned char> window_icon;  // a PNG file's bytes (none on the phone)
+    // Where the game was got from: what its options can do (the phone's root: the store).
+    storefront store = storefront::desktop;
+    // One-switch play: the focus steps forward by itself every this many frames (0: never).
+    int focus_scan_frames = 0;
 };
 
 // The real game on SDL: window (or offscreen surface), renderer, mixer, files and device,

@@ -93,9 +93,10 @@ std::string locale_language(const std::function<const char*(const char*)>& get) 
     return locale;
 }
 
-sdl_device::sdl_device(std::string language_override)
+sdl_device::sdl_device(std::string language_override, storefront store)
     : language_(language_override.empty() ? system_language() : std::move(language_override)),
-      id_(machine_identifier()) {}
+      id_(machine_identifier()),
+      store_(store) {}
 
 std::string sdl_device::language() const { return language_; }
 
@@ -115,6 +116,23 @@ void sdl_device::share(const std::string& text) {
 #else
     SDL_SetClipboardText(text.c_str());
     SDL_Log("shared (copied to the clipboard): %s", text.c_str());
+#endif
+}
+
+bool sdl_device::share_copies() const {
+#ifdef __EMSCRIPTEN__
+    return browser::shares_by_copying();
+#else
+    // The desktop copies; the phone's share sheet is its own activity.
+    return store_ != storefront::phone_store;
+#endif
+}
+
+std::string sdl_device::page_address() const {
+#ifdef __EMSCRIPTEN__
+    return browser::page_address();
+#else
+    return {};
 #endif
 }
 

@@ -19,12 +19,15 @@ std::string locale_language(const std::function<const char*(const char*)>& get);
 class sdl_device : public device {
 public:
     // `language_override` replaces the system language when not empty.
-    explicit sdl_device(std::string language_override = {});
+    explicit sdl_device(std::string language_override = {}, storefront store = storefront::desktop);
     std::string language() const override;
     std::string device_id() const override { return id_; }
     void open_url(const std::string& url, const std::string& target,
                   const std::string& options) override;
     void share(const std::string& text) override;
+    storefront store() const override { return store_; }
+    bool share_copies() const override;
+    std::string page_address() const override;
     void age_check() override {}
     void set_display_mode() override;
     // What the splash's display settings do to the window (full screen on the phone).
@@ -32,6 +35,7 @@ public:
 
 private:
     std::string language_, id_;
+    storefront store_;
 };
 
 // The debug log on SDL's log output, when asked for (quiet by default).

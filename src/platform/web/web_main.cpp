@@ -98,6 +98,7 @@ EMSCRIPTEN_KEEPALIVE void pikuro_web_visible(int visible) {
 // The page passes: --assets FOLDER --save FOLDER [--seed N] [--manual-frames].
 int main(int argc, char** argv) {
     pikuro::sdl::app_options options;
+    options.store = pikuro::storefront::browser;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;

@@ -68,6 +68,13 @@ void adult_check::type(int digit) {
     ask_new_number();
 }
 
+bool adult_check::on_key(game_key k) {
+    const int digit = digit_of(k);
+    if (digit < 0) return false;
+    type(digit);
+    return true;
+}
+
 void adult_check::on_remove() {
     w().unfreeze(woken_);
     w().remove_all<adult_check_key>();

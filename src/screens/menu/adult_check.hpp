@@ -27,6 +27,8 @@ public:
     void on_create() override;
     void on_draw(painter& p) override;
     void on_back() override { remove(); }
+    // Typed digits go to the keypad.
+    bool on_key(game_key k) override;
     // Wakes the screen it froze and removes its keys and buttons.
     void on_remove() override;
 
@@ -55,6 +57,7 @@ public:
     void on_create() override;
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_own; }
     int digit() const { return digit_; }
 
 private:

@@ -21,14 +21,15 @@ void main_menu::on_create() {
 
 void main_menu::start_or_resume_music() {
     auto& a = sv().sound;
-    // Whatever plays is paused; of it all, only the music goes on.
+    // Whatever plays is paused; of it all, only the music goes on, if it is wanted.
     a.pause_all();
-    if (a.is_paused(snd_musica)) {
+    if (!music_on(sv().files)) {
+        if (a.is_playing(snd_musica)) a.stop(snd_musica);
+    } else if (a.is_paused(snd_musica)) {
         a.resume(snd_musica);
     } else if (!a.is_playing(snd_musica)) {
         a.stop_all();
-        a.play(snd_musica, true, 0);
-        a.fade_gain(snd_musica, 0.8, 2000);
+        start_music(a);
     }
 }
 

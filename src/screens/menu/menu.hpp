@@ -1,9 +1,8 @@
 #pragma once
+#include "screens/menu/musica.hpp"
 #include "shell/game_element.hpp"
 
 namespace pikuro {
-
-inline const std::string snd_musica = "snd_musica";
 
 // The main menu's controller: alignment, the banner, the music, the title.
 class main_menu : public game_element {

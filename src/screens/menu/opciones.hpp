@@ -17,6 +17,7 @@ class btn_menu : public game_element {
 public:
     void on_create() override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_corner; }
 };
 
 // An entry of the options overlay: an invisible hit area with a text over it. Its style
@@ -25,10 +26,13 @@ class options_entry : public game_element {
 public:
     void on_create() override;
     void on_draw(painter& p) override;
+    int focus_group() const override { return focus_own; }
 
 protected:
     options_entry(std::string es, std::string en, colour_set colours, double face_offset = 0)
         : es_(std::move(es)), en_(std::move(en)), colours_(colours), face_offset_(face_offset) {}
+    // The text it shows, in the device's language of the moment.
+    virtual std::string label() const { return tr(es_, en_); }
     bool on_menu_ = false;
 
 private:
@@ -54,7 +58,8 @@ public:
 
 // Rate: this app's store page. It owns the overlay: the overlay is open exactly while it
 // exists, armed once `activado` is 1 (timer 0, 5 frames after opening), and its removal
-// closes it.
+// closes it. Where there is no store to rate the game in, it still keeps the overlay but
+// shows nothing and takes no press or focus.
 class menu_votar : public options_entry {
 public:
     static constexpr int arming_frames = 5;
@@ -62,12 +67,18 @@ public:
 
     menu_votar();
     void on_create() override;
+    void on_draw(painter& p) override;
+    int focus_group() const override { return offered_ ? focus_own : no_focus; }
+    bool offered() const { return offered_; }
     void on_timer(int n) override;
     void on_press(double, double) override;
     // Runs after the press handlers of the entries, so an entry's action comes first.
     void on_press_anywhere(double, double) override;
     void on_back() override;
     void on_remove() override;
+
+private:
+    bool offered_ = true;
 };
 
 // The maker's developer page on the store.
@@ -82,6 +93,26 @@ class menu_compartir : public options_entry {
 public:
     menu_compartir();
     void on_press(double, double) override;
+};
+
+// Music on or off, remembered on the device; no grown-up's check, since it leaves nothing.
+class menu_musica : public options_entry {
+public:
+    menu_musica();
+    void on_press(double, double) override;
+
+protected:
+    std::string label() const override;
+};
+
+// Where Share copies the text instead of opening a share sheet: says so for a while over
+// the screen, blocking nothing.
+class aviso_copiado : public game_element {
+public:
+    static constexpr int shown_frames = 75;
+    void on_create() override { set_timer(0, shown_frames); }
+    void on_timer(int) override { remove(); }
+    void on_draw(painter& p) override;
 };
 
 // The text that Share passes to the share sheet, in the device's language of the moment.

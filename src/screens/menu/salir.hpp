@@ -12,6 +12,7 @@ public:
     void on_create() override;
     void on_press(double, double) override;
     void on_draw(painter& p) override;
+    int focus_group() const override { return focus_own; }
 };
 
 // A promotion tile of another app of ours, in a frame of its own; it pulses and, once a
@@ -27,6 +28,7 @@ public:
     void on_step() override;
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_own; }
 
 private:
     int app_;  // 1 to 4
@@ -36,6 +38,7 @@ private:
 class btn_volver_salir : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_salir_menu"; }
+    int focus_group() const override { return focus_corner; }
     void on_press(double, double) override;
 };
 

@@ -2,12 +2,14 @@
 
 #include "ads/gestion_publi.hpp"
 #include "screens/menu/adult_check.hpp"
+#include "shell/offers.hpp"
 
 namespace pikuro {
 
 void rate_check(game_world& g) {
     auto& files = g.services().files;
-    if (files.exists(rating_marker)) return;
+    // Where there is no store to rate the game in, nothing is asked and nothing counted.
+    if (!offer_of(g.services().dev).asks_rating() || files.exists(rating_marker)) return;
     auto& s = g.state;
     const auto* ads = g.find<gestion_publi>();
     const bool interstitial_due = !ads || ads->contador_publi >= ads->num_fades_publi;
@@ -23,10 +25,11 @@ void rate_check(game_world& g) {
 }
 
 // A plain question, neither leading nor predicting an opinion: the store's review card that
-// Yes opens asks for the rating itself.
+// Yes opens asks for the rating itself. Its face runs from a pale to a full cyan, so that both
+// lines stand out from the green board at 5 : 1 or more (the blue set's dark end did not).
 ventana_votame::ventana_votame()
-    : dialog_window(0.2, "¿Quieres valorar\nPikuro?", "Would you like\nto rate Pikuro?", blue_set) {
-}
+    : dialog_window(0.2, "¿Quieres valorar\nPikuro?", "Would you like\nto rate Pikuro?",
+                    rate_message_set) {}
 
 void ventana_votame::on_remove() {
     w().unfreeze_all();

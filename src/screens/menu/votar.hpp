@@ -3,6 +3,10 @@
 
 namespace pikuro {
 
+// The rate prompt's message colours: light on the dark board.
+inline constexpr colour_set rate_message_set{colour::hex(0xCCFFFF), colour::hex(0x00FFFF),
+                                             blue_set.outline};
+
 // The rate prompt: a window over the frozen menu with Yes and No.
 class ventana_votame : public dialog_window {
 public:

@@ -33,6 +33,7 @@ public:
     void on_press(double px, double py) override;
     void on_release(double px, double py) override;
     void on_draw(painter& p) override;
+    int focus_group() const override { return focus_own; }
 
 private:
     void pulse_step();

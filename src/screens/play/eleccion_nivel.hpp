@@ -19,6 +19,7 @@ public:
           colours_(colours) {}
 
     void on_create() override { sprite = sprite_; }
+    int focus_group() const override { return focus_own; }
     void on_press(double, double) override;
     void on_draw(painter& p) override;
 

@@ -82,7 +82,10 @@ void ventana_bloqueo_pantalla::on_release_anywhere(double, double) {
 void ventana_bloqueo_pantalla::on_draw(painter& p) {
     // The notice's plate, 580 by 200 with rounded corners, in black.
     p.sprite(spr_aviso, 0, 300, 500, 1, 1, 0, black, 0.9);
-    draw_plain(p, 300, 500, tr("Supera las anteriores", "Complete previous"), 1.1);
+    draw_plain(
+        p, 300, 500,
+        tr("Primero responde las\npreguntas anteriores", "First answer the\nquestions before it"),
+        1.1);
 }
 
 void make_niveles(world& w) { w.create<main_niveles>(0, 0); }

@@ -22,6 +22,7 @@ public:
 class siguiente_pagina : public game_element {
 public:
     void on_create() override { sprite = "spr_flecha"; }
+    int focus_group() const override { return focus_own; }
     void on_press(double, double) override;
 };
 
@@ -31,6 +32,7 @@ public:
         sprite = "spr_flecha";
         xscale = -1;  // the arrow mirrored: pointing left
     }
+    int focus_group() const override { return focus_own; }
     void on_press(double, double) override;
 };
 

@@ -50,8 +50,10 @@ void bnt_fin_nivel::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y)
 void bnt_fin_nivel::on_press(double, double) { fade_to(w(), screens::menu); }
 
 // Keyboard play: Enter takes the button's press path.
-void bnt_fin_nivel::on_key(game_key k) {
-    if (k == game_key::next) on_press(x, y);
+bool bnt_fin_nivel::on_key(game_key k) {
+    if (k != game_key::next) return false;
+    on_press(x, y);
+    return true;
 }
 
 void make_pantalla_final(world& w) {

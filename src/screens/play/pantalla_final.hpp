@@ -20,10 +20,11 @@ private:
 class bnt_fin_nivel : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_base"; }
+    int focus_group() const override { return focus_own; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
     // Keyboard play: Enter presses the button.
-    void on_key(game_key k) override;
+    bool on_key(game_key k) override;
 };
 
 void make_pantalla_final(world& w);

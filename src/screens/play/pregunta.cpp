@@ -76,15 +76,18 @@ void btn_play::on_press(double, double) {
 }
 
 // Keyboard play: each key takes the press path of what it stands for.
-void main_pregunta::on_key(game_key k) {
+bool main_pregunta::on_key(game_key k) {
     const auto tiles = w().all<casilla>();  // in creation order: the places' reading order
     const auto n = static_cast<std::size_t>(k) - static_cast<std::size_t>(game_key::choose_1);
-    if (k >= game_key::choose_1 && k <= game_key::choose_4 && n < tiles.size())
-        tiles[n]->on_press(tiles[n]->x, tiles[n]->y);
+    if (k < game_key::choose_1 || k > game_key::choose_4 || n >= tiles.size()) return false;
+    tiles[n]->on_press(tiles[n]->x, tiles[n]->y);
+    return true;
 }
 
-void btn_play::on_key(game_key k) {
-    if (k == game_key::sound) on_press(x, y);
+bool btn_play::on_key(game_key k) {
+    if (k != game_key::sound) return false;
+    on_press(x, y);
+    return true;
 }
 
 void make_pregunta(world& w) {

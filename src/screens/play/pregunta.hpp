@@ -17,7 +17,7 @@ public:
     void on_draw(painter& p) override;
     void on_back() override;
     // Keyboard play: keys 1 to 4 press the tiles in reading order.
-    void on_key(game_key k) override;
+    bool on_key(game_key k) override;
 
     // The places of the tiles, each a tile's centre: top left, top right, bottom left,
     // bottom right.
@@ -35,6 +35,7 @@ public:
     std::string resp;  // the correct picture, looked up at a press
 
     void on_create() override { xscale = yscale = 1.05; }
+    int focus_group() const override { return focus_own; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
 };
@@ -43,10 +44,11 @@ public:
 class btn_play : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_redondo"; }
+    int focus_group() const override { return focus_own; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
     // Keyboard play: Space presses the button.
-    void on_key(game_key k) override;
+    bool on_key(game_key k) override;
 };
 
 // The frame picture of style 1 to 4.

@@ -28,6 +28,10 @@ const thing* thing_of(const std::string& picture) {
     return find_thing(n);
 }
 
+// White on it is 5.3 : 1.
+constexpr colour badge_green = colour::hex(0x1B7A24);
+constexpr colour glow_green = colour::hex(0x00EB48);
+
 }  // namespace
 
 void main_resultado::on_create() {
@@ -35,6 +39,7 @@ void main_resultado::on_create() {
     load_answer(st(), resp);
     record_answer();
 
+    w().create<marco_acierto>(300, 450, layer::under_play);
     auto& tile = w().create<casilla_result>(300, 450);
     tile.img = resp;  // the correct picture, whatever the player picked
     w().create<bnt_siguiente>(300, 900);
@@ -102,12 +107,26 @@ void main_resultado::on_back() { fade_to(w(), screens::menu); }
 
 void casilla_result::on_draw(painter& p) {
     p.sprite(img, 0, x, y, 1.5, 1.5, 0, white, 1);
-    if (st().acerto == 1) return;
-    // After a wrong answer the big picture is the right one, not the one the child chose: it
-    // gets the tick of a right answer, and its name for a grown-up reading along.
-    p.sprite("spr_correcto", 0, x + tick_offset, y + tick_offset);
+    // After a wrong answer the big picture is the right one, not the one the child chose: the
+    // badge must outweigh the cross beside the wrong answers (90 pixels, in red).
+    const double bx = x + tick_offset, by = y + tick_offset, r = badge_radius;
+    p.round_rect(bx - r + 4, by - r + 4, bx + r + 4, by + r + 4, r, r, black, 0.5);
+    p.round_rect(bx - r, by - r, bx + r, by + r, r, r, white, 1);
+    p.round_rect(bx - r + 7, by - r + 7, bx + r - 7, by + r - 7, r - 7, r - 7, badge_green, 1);
+    p.sprite("spr_correcto", 0, bx, by, 1.15, 1.15, 0, white, 1);
     if (const thing* t = thing_of(img))
         draw_plain(p, x, y + name_offset, g().spanish() ? t->name_es : t->name_en, 0.8);
+}
+
+void marco_acierto::on_draw(painter& p) {
+    // The tile's frame is 390 pixels square at its scale; the glow spreads 14 beyond it, short
+    // of the name beneath.
+    constexpr double half = 195;
+    constexpr struct { double spread, alpha; } rings[] = {{14, 0.3}, {10, 0.55}, {6, 1}};
+    for (const auto& ring : rings) {
+        const double h = half + ring.spread;
+        p.round_rect(x - h, y - h, x + h, y + h, 48, 48, glow_green, ring.alpha);
+    }
 }
 
 void bnt_siguiente::on_draw(painter& p) { p.sprite("spr_btn_siguiente", 0, x, y); }
@@ -125,8 +144,10 @@ void bnt_siguiente::on_press(double, double) {
 }
 
 // Keyboard play: Enter takes the button's press path.
-void bnt_siguiente::on_key(game_key k) {
-    if (k == game_key::next) on_press(x, y);
+bool bnt_siguiente::on_key(game_key k) {
+    if (k != game_key::next) return false;
+    on_press(x, y);
+    return true;
 }
 
 void make_resultado(world& w) {

@@ -24,14 +24,22 @@ private:
     void start_heart_rain();
 };
 
-// The large tile with the correct picture; after a wrong answer, a tick on it and the
-// thing's name beneath it.
+// The large tile with the correct picture, after a right answer and a wrong one alike: the
+// strongest mark of the screen on it, a big tick on a dark green badge ringed in white, and
+// the thing's name beneath it for a grown-up reading along.
 class casilla_result : public game_element {
 public:
     std::string img = "spr_opc1";
-    // From the tile's centre: the tick, down and right on the picture; the name, in the gap
+    // From the tile's centre: the badge, down and right on the picture; the name, in the gap
     // between the tile and the counts.
     static constexpr double tick_offset = 120, name_offset = 222;
+    static constexpr double badge_radius = 62;
+    void on_draw(painter& p) override;
+};
+
+// The right answer's green glow around the result tile, beneath the tile's frame.
+class marco_acierto : public game_element {
+public:
     void on_draw(painter& p) override;
 };
 
@@ -41,8 +49,9 @@ public:
     void on_create() override { sprite = "spr_btn_base"; }
     void on_draw(painter& p) override;
     void on_press(double, double) override;
+    int focus_group() const override { return focus_own; }
     // Keyboard play: Enter presses the button.
-    void on_key(game_key k) override;
+    bool on_key(game_key k) override;
 };
 
 void make_resultado(world& w);
