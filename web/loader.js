@@ -319,6 +319,7 @@
   // A tap anywhere on the cover (but on a link), or the call to tap from the keyboard.
   cover.addEventListener('pointerup', (e) => { if (!e.target.closest('a')) start(e); });
   startButton.addEventListener('click', start);
+  startButton.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') start(e); });
 
   // One history entry of the page's own, from the moment it opens: the phone's back gesture
   // lands on it instead of leaving, on the cover as in the game. (A browser may skip an entry

@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
         else if (a == "--manual-frames")
             paced = false;
     }
+    // Keys reach the game only while its canvas has the focus (from the cover's tap on): the
+    // page's own controls, the cover's call to tap first, keep Tab, Enter and Space.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     pikuro::sdl::set_arrivals(
         [](const std::string& path) { return page_has_file(path.c_str()) != 0; },
         [](const std::string& path) { page_wants_file(path.c_str()); });
