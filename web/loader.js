@@ -63,15 +63,16 @@
   function url(entry) { return 'assets/' + entry.path + '?v=' + entry.hash; }
 
   // The cover's picture and title are in the page itself: their bytes are those assets.
-  for (const element of document.querySelectorAll('[data-asset]')) {
-    const source = element.tagName === 'IMG' ? element.src
-      : (element.style.backgroundImage.match(/url\("?([^")]*)"?\)/) || [])[1];
-    const data = source && source.match(/^data:[^;,]*;base64,(.*)$/);
-    if (!data) continue;
-    const text = atob(data[1]);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    bytesOf.set(element.dataset.asset, bytes);
+  const pictures = document.getElementById('cover-pictures');
+  if (pictures) {
+    const sources = [...pictures.textContent.matchAll(/url\(data:[^;,]*;base64,([^)]*)\)/g)].map((m) => m[1]);
+    pictures.dataset.assets.split(' ').forEach((asset, i) => {
+      if (!sources[i]) return;
+      const text = atob(sources[i]);
+      const bytes = new Uint8Array(text.length);
+      for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
+      bytesOf.set(asset, bytes);
+    });
   }
 
   // Every asset is a file of the game's file system from the start, empty until its content
@@ -125,10 +126,11 @@
   }
   window.pikuroFiles = {
     has: (path) => { const n = nodes.get(path); return !n || !!n.pikuroLoaded; },
-    want: (path) => {
+    // `waiting`: the game waits for it (else it will need it soon).
+    want: (path, waiting) => {
       const at = queue.findIndex((e) => e.path === path);
       if (at < 0) return;
-      if (state.phase === 'playing' && !state.waitedFor.includes(path)) state.waitedFor.push(path);
+      if (waiting && !state.waitedFor.includes(path)) state.waitedFor.push(path);
       queue.unshift(queue.splice(at, 1)[0]);
       pump();
     },
@@ -189,7 +191,7 @@
       queueMicrotask(() => { transaction = null; });
     }
     const store = transaction.t.objectStore(IDBFS.DB_STORE_NAME);
-    transaction.write.files.push(path);
+    if (!removed) transaction.write.files.push(path);
     if (removed) {
       store.delete(path);
     } else {

@@ -55,17 +55,17 @@ def is_question_file(path: str) -> bool:
 
 
 def order(path: str) -> int:
-    """When a file is fetched: the cover's, splash's and menu's first; then what the play
-    screens show and play around a question (small); then the questions' own files (the
-    game asks for the next questions' files ahead of these as it goes); the menu's music
-    last, as it starts whenever it has arrived."""
+    """When a file is fetched: the cover's, splash's and menu's first; then the play screens'
+    background, what else they show and play around a question (small), the questions' own
+    files (the game asks for the next questions' files ahead of these as it goes), and the
+    menu's music last, as it starts whenever it has arrived."""
     if path in BOOT:
         return 0
+    if path == "images/fondo_juego.webp":
+        return 1
     if path == "sounds/snd_musica.ogg":
-        return 3
-    if is_question_file(path):
-        return 2
-    return 1
+        return 4
+    return 3 if is_question_file(path) else 2
 
 
 def copy(src: pathlib.Path, dst: pathlib.Path) -> bytes:

@@ -17,7 +17,7 @@ struct asset_folder {
     std::map<std::string, verdict> verdicts;
     std::function<bool(const std::string&)> arrived;
     std::set<std::string> here;  // arrived, which they stay
-    std::function<void(const std::string&)> want;
+    std::function<void(const std::string&, bool)> want;
 };
 
 asset_folder& folder() {
@@ -65,20 +65,27 @@ void check_assets_against(const manifest& assets) {
 }
 
 void set_arrivals(std::function<bool(const std::string&)> arrived,
-                  std::function<void(const std::string&)> want) {
+                  std::function<void(const std::string&, bool waiting)> want) {
     folder().arrived = std::move(arrived);
     folder().want = std::move(want);
 }
 
-bool asset_arrived(const std::string& relative) {
+bool asset_here(const std::string& relative) {
     auto& f = folder();
     if (!f.arrived || f.here.contains(relative)) return true;
-    if (f.arrived(relative)) {
-        f.here.insert(relative);
-        return true;
-    }
-    if (f.want) f.want(relative);
+    if (!f.arrived(relative)) return false;
+    f.here.insert(relative);
+    return true;
+}
+
+bool asset_arrived(const std::string& relative) {
+    if (asset_here(relative)) return true;
+    if (folder().want) folder().want(relative, true);
     return false;
+}
+
+void ask_ahead(const std::string& relative) {
+    if (!asset_here(relative) && folder().want) folder().want(relative, false);
 }
 
 SDL_RWops* open_asset(const std::string& relative) {

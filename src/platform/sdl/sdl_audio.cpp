@@ -167,8 +167,10 @@ const sdl_audio::waiting_sound* sdl_audio::waiting(const std::string& sound) con
 }
 
 bool sdl_audio::wait_for_file(const std::string& sound, bool loop, double gain) {
+    // A sound played once is waited for, and asked for first; the music starts whenever
+    // it comes, in its turn.
     const auto* file = assets_.sound(sound);
-    if (!file || asset_arrived(*file)) return false;
+    if (!file || (loop ? asset_here(*file) : asset_arrived(*file))) return false;
     if (auto* w = waiting(sound))
         *w = waiting_sound{sound, loop, gain};
     else
@@ -179,7 +181,7 @@ bool sdl_audio::wait_for_file(const std::string& sound, bool loop, double gain) 
 // The sounds whose files have arrived start, as they were asked for.
 void sdl_audio::start_arrived() {
     for (std::size_t i = 0; i < waiting_.size();) {
-        if (!asset_arrived(*assets_.sound(waiting_[i].sound))) {
+        if (!asset_here(*assets_.sound(waiting_[i].sound))) {
             ++i;
             continue;
         }

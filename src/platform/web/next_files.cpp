@@ -18,11 +18,9 @@ void next_files::look(game_world& world) {
 void next_files::want_question(const manifest& assets, int nivel, int pantalla) {
     const question_entry* q = find_question(nivel, pantalla);
     if (!q) return;
-    // asset_arrived asks for a file that has not arrived.
     for (int picture : q->pictures)
-        if (const auto* info = assets.sprite(picture_sprite(picture)))
-            sdl::asset_arrived(info->file);
-    if (const auto* file = assets.sound(q->sound)) sdl::asset_arrived(*file);
+        if (const auto* info = assets.sprite(picture_sprite(picture))) sdl::ask_ahead(info->file);
+    if (const auto* file = assets.sound(q->sound)) sdl::ask_ahead(*file);
 }
 
 }  // namespace pikuro::web

@@ -35,7 +35,7 @@ EM_JS(void, tell_page_ready, (int ok, const char* why),
 EM_JS(void, tell_page_ended, (), { window.pikuroEnded(); });
 // The page fetches the assets while the game runs (web/loader.js).
 EM_JS(int, page_has_file, (const char* path), { return window.pikuroFiles.has(UTF8ToString(path)) ? 1 : 0; });
-EM_JS(void, page_wants_file, (const char* path), { window.pikuroFiles.want(UTF8ToString(path)); });
+EM_JS(void, page_wants_file, (const char* path, int waiting), { window.pikuroFiles.want(UTF8ToString(path), !!waiting); });
 // clang-format on
 
 // One game frame; false once the game has ended, which the page is told.
@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     pikuro::sdl::set_arrivals(
         [](const std::string& path) { return page_has_file(path.c_str()) != 0; },
-        [](const std::string& path) { page_wants_file(path.c_str()); });
+        [](const std::string& path, bool waiting) {
+            page_wants_file(path.c_str(), waiting ? 1 : 0);
+        });
     game = std::make_unique<pikuro::sdl::app>(options, std::make_unique<pikuro::no_services>());
     const bool ok = game->ok();
     const std::string why = ok ? "" : game->failure();
