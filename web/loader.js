@@ -128,9 +128,9 @@
     has: (path) => { const n = nodes.get(path); return !n || !!n.pikuroLoaded; },
     // `waiting`: the game waits for it (else it will need it soon).
     want: (path, waiting) => {
+      if (waiting && !bytesOf.has(path) && !state.waitedFor.includes(path)) state.waitedFor.push(path);
       const at = queue.findIndex((e) => e.path === path);
-      if (at < 0) return;
-      if (waiting && !state.waitedFor.includes(path)) state.waitedFor.push(path);
+      if (at < 0) return;   // on its way already
       queue.unshift(queue.splice(at, 1)[0]);
       pump();
     },

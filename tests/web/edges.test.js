@@ -116,6 +116,44 @@ describe('held sideways', () => {
   });
 });
 
+describe('a file that comes late', () => {
+  test('the screen that needs it waits, the page going on, and plays once it is there', async () => {
+    const { context: ctx, page, problems } = await w.phonePage(run.browser);
+    // The play screens' background is held back by the network until the test lets it go.
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page.route('**/assets/images/fondo_juego.webp*', async (route) => { await released; await route.continue(); });
+    await page.goto(run.server.url);
+    await w.waitPhase(page, 'ready');
+    await w.tapCover(page);
+    await w.waitScreen(page, 'menu');
+    await w.settle(page);
+    await w.tap(page, ...EASY);
+    await page.waitForFunction(() => window.pikuro.waitedFor.includes('images/fondo_juego.webp'), null, { timeout: 10000 });
+    const held = await w.frameOf(page);
+    // While it waits: the game's frames stand still, the page's go on, the sign shows.
+    const pageFrames = await page.evaluate(() => new Promise((resolve) => {
+      let n = 0;
+      const end = performance.now() + 1000;
+      const frame = (t) => { if (t < end) { n++; requestAnimationFrame(frame); } else resolve(n); };
+      requestAnimationFrame(frame);
+    }));
+    assert.equal(await w.frameOf(page), held, 'the game waits');
+    assert.ok(pageFrames >= 10, 'the page goes on: ' + pageFrames + ' frames in a second');
+    assert.ok((await page.evaluate(() => window.pikuro.work())).waitedSteps > 10);
+    await w.canvasShot(page, 'web-waiting.png');
+
+    release();
+    await w.waitScreen(page, 'pregunta');
+    await page.waitForFunction((f) => window.pikuro.frame() > f + 30, held, { timeout: 10000 });
+    const right = await page.evaluate(() => window.pikuro.rightPlace());
+    await w.tap(page, ...w.TILE_PLACES[right]);
+    await w.waitScreen(page, 'resultado');
+    assert.deepEqual(problems, []);
+    await ctx.close();
+  });
+});
+
 describe('the drawing context', () => {
   test('lost while the game runs, it comes back: the same picture as the desktop draws, play going on', async () => {
     const { context: ctx, page, problems } = await w.phonePage(run.browser);

@@ -127,10 +127,15 @@ std::unique_ptr<sdl_canvas> app::make_output() {
     return std::make_unique<sdl_canvas>(renderer_, assets_, density_);
 }
 
-void app::reset_output() {
+void app::reset_output(bool device) {
     if (!canvas_ || surface_) return;  // an offscreen surface loses nothing
     ++resets_;
     canvas_->drop_output();
+    if (!device) {
+        // Only what was drawn into textures is gone: the same renderer, a fresh canvas.
+        canvas_->replace_output(make_output());
+        return;
+    }
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 #ifdef __EMSCRIPTEN__
@@ -150,6 +155,10 @@ void app::reset_output() {
     density_ = output_density(renderer_);
 #endif
     canvas_->replace_output(make_output());
+}
+
+void app::draw_background_ahead() {
+    if (canvas_ && world_) canvas_->draw_ahead({background_cmd{world_->background()}});
 }
 
 bool app::waiting_for_files() const {
@@ -294,8 +303,10 @@ void app::handle(const SDL_Event& e) {
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
+            reset_output(false);
+            break;
         case SDL_RENDER_DEVICE_RESET:
-            reset_output();
+            reset_output(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             went_away();

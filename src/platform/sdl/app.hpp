@@ -57,13 +57,18 @@ public:
     input_target& input();
     // Writes the offscreen picture to a PNG file.
     bool save_png(const std::string& path);
+    // Makes the first screen's background picture ahead, before the first frame (while the
+    // browser's cover stands over the game): decoding it is the first frames' largest work.
+    void draw_background_ahead();
     // True while the game waits for files that have not arrived (see canvas_host): its
     // frames stand still, while events are handled and the waiting sign moves.
     bool waiting_for_files() const;
-    // The graphics device was lost and is back: a new renderer (on the web, where the page's
-    // event handlers go with the old drawing context, a new window too), every picture and
-    // text made again from its file, and the screen as it was.
-    void reset_output();
+    // The renderer's textures were lost (`device` false: only those drawn into), or the
+    // whole graphics device and it is back: then a new renderer too (on the web, where the
+    // page's event handlers go with the old drawing context, a new window as well). Either
+    // way a new canvas makes every picture and text again from its file, and the screen is
+    // drawn as it was.
+    void reset_output(bool device);
     // Steps that waited for files, and output resets, so far.
     std::size_t steps_waited() const { return canvas_ ? canvas_->steps_waited() : 0; }
     int output_resets() const { return resets_; }

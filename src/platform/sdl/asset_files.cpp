@@ -68,6 +68,7 @@ void set_arrivals(std::function<bool(const std::string&)> arrived,
                   std::function<void(const std::string&, bool waiting)> want) {
     folder().arrived = std::move(arrived);
     folder().want = std::move(want);
+    folder().here.clear();
 }
 
 bool asset_here(const std::string& relative) {

@@ -12,8 +12,11 @@
 namespace pikuro::sdl {
 namespace {
 
-// The waiting sign: three of the menu's notes rising and falling in turn, low on the screen.
+// The waiting sign: three of the menu's notes, in colours of its rising notes, rising and
+// falling in turn low on the screen.
 constexpr const char* sign_notes[] = {"spr_nota1", "spr_nota2", "spr_nota3"};
+constexpr colour sign_colours[] = {colour::hex(0x1BA49C), colour::hex(0xF9C70E),
+                                   colour::hex(0xE16BAE)};
 constexpr double sign_y = 990, sign_gap = 70, sign_rise = 14, sign_period = 24;
 
 }  // namespace
@@ -90,11 +93,22 @@ void canvas_host::show(const frame& f, int sign_step) {
             note.x = virtual_width / 2 + (i - 1) * sign_gap;
             note.y = sign_y - sign_rise * std::max(0.0, std::sin(phase));
             note.xscale = note.yscale = 0.7;
+            note.colours = flat(sign_colours[i]);
             note.alpha = 0.6 + 0.4 * std::max(0.0, std::sin(phase));
             output_->draw(note);
         }
     }
     output_->end_frame();
+}
+
+void canvas_host::draw_ahead(const std::vector<draw_cmd>& f) {
+    frame ahead;
+    for (const auto& cmd : f) ahead.push_back(op{op::kind::draw, cmd});
+    if (!output_ || !arrived(ahead)) return;
+    const frame before = shown_;
+    show(ahead);
+    shown_ = before;
+    output_->invalidate();
 }
 
 void canvas_host::drop_output() {

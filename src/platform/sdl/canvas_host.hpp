@@ -34,6 +34,10 @@ public:
     void drop_output();
     // The canvas of a new renderer; it shows the last frame shown at once.
     void replace_output(std::unique_ptr<sdl_canvas> output);
+    // Draws `f` now, as a frame the game has not drawn: the pictures it needs are made
+    // ahead (while something else stands over the output), and the game's next frame is
+    // drawn whole.
+    void draw_ahead(const std::vector<draw_cmd>& f);
     // True while a frame waits for files.
     bool holding() const { return holding_; }
     // One step of the wait: the held frame is shown if its files are all there (and

@@ -6,6 +6,11 @@
 namespace pikuro::web {
 
 void next_files::look(game_world& world) {
+    // From the first frame on: a first game goes from the menu to Easy's first question.
+    if (!started_) {
+        started_ = true;
+        want_question(world.assets(), 1, 1);
+    }
     const auto& s = world.state;
     if (s.nivel == nivel_ && s.pantalla == pantalla_ && s.max_pantalla == max_pantalla_) return;
     nivel_ = s.nivel, pantalla_ = s.pantalla, max_pantalla_ = s.max_pantalla;

@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
         });
     game = std::make_unique<pikuro::sdl::app>(options, std::make_unique<pikuro::no_services>());
     const bool ok = game->ok();
+    if (ok) game->draw_background_ahead();  // under the cover, while it waits for its tap
     const std::string why = ok ? "" : game->failure();
     if (!ok) game.reset();
     tell_page_ready(ok ? 1 : 0, why.c_str());
