@@ -113,15 +113,15 @@
       }).then((b) => {
         writeAsset(e.path, new Uint8Array(b));
         state.assetsFetched++;
-        arrived(e);
+        try { arrived(e); } catch (err) { console.warn(err); }
       }).catch((err) => {
         console.warn('an asset could not be fetched, tried again later: ' + err);
         setTimeout(() => { queue.push(e); pump(); }, 2000);
       }).finally(() => { fetching--; pump(); });
     }
   }
-  function enqueue(list) {
-    for (const e of list.files) if (!bytesOf.has(e.path)) queue.push(e);
+  function enqueue(files) {
+    for (const e of files) if (!bytesOf.has(e.path)) queue.push(e);
     pump();
   }
   window.pikuroFiles = {
@@ -157,6 +157,10 @@
     bootLeft = first.filter((e) => !bytesOf.has(e.path)).length;
     bootDone = first.filter((e) => bytesOf.has(e.path)).reduce((n, e) => n + e.size, 0);
     if (list.cover) coverFont = list.cover.font;
+    // The first screens' files at once, beside the code's own download (they wait in memory
+    // for the game's file system); the rest once the game is ready, so that nothing else
+    // shares the connection before the tap.
+    enqueue(first);
     return list;
   });
 
@@ -248,7 +252,6 @@
       createAssetFiles(list);
       const done = new Promise((resolve) => { booted = resolve; });
       if (bootLeft === 0) booted();
-      enqueue(list);
       return done;
     }).then(() => Module.removeRunDependency('boot-assets')).catch((err) => fail(err));
   }
@@ -286,7 +289,7 @@
     state.phase = 'ready';
     showLabel('ready');
     if (cover.contains(document.activeElement) || document.activeElement === document.body) startButton.focus();
-    boot.then(() => allArrived()).then(() => { state.allFetched = true; keepOffline(); });
+    boot.then((list) => enqueue(list.files)).then(() => allArrived()).then(() => { state.allFetched = true; keepOffline(); });
   };
   function allArrived() {
     return new Promise((resolve) => {
