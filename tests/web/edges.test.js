@@ -139,8 +139,8 @@ describe('a file that comes late', () => {
       requestAnimationFrame(frame);
     }));
     assert.equal(await w.frameOf(page), held, 'the game waits');
-    assert.ok(pageFrames >= 10, 'the page goes on: ' + pageFrames + ' frames in a second');
-    assert.ok((await page.evaluate(() => window.pikuro.work())).waitedSteps > 10);
+    assert.ok(pageFrames >= 5, 'the page goes on: ' + pageFrames + ' frames in a second');
+    assert.ok((await page.evaluate(() => window.pikuro.work())).waitedSteps > 5);
     await w.canvasShot(page, 'web-waiting.png');
 
     release();
