@@ -341,6 +341,12 @@
     if (state.phase === 'playing') Module._pikuro_web_back();
   });
 
+  // The game's keys come from its canvas: a tap anywhere on the page while it plays gives the
+  // canvas the keyboard back.
+  document.addEventListener('pointerdown', () => {
+    if (state.phase === 'playing' && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
+  });
+
   // A lost drawing context (the phone short of memory, the GPU process restarted) is let
   // come back, and the game then makes its picture again.
   canvas.addEventListener('webglcontextlost', (e) => { e.preventDefault(); state.contextLost++; });
