@@ -20,7 +20,7 @@ ICON_FOLDER = "icons"
 # tap, so that the first screens draw at once. Everything else follows while the game runs.
 BOOT = ["manifest.txt", "images/fondo_menu.webp", "images/letras_portada.png", "fonts/Comfortaa-Bold.ttf",
         "fonts/PikuroLectura-Bold.ttf", "sounds/snd_intro_portada.ogg", "images/btn_facil.png",
-        "images/btn_medio.png", "images/btn_dificil.png", "images/menu1.png"] + \
+        "images/btn_medio.png", "images/btn_dificil.png", "images/menu1.png", "images/btn_salir_menu.png"] + \
        [f"images/nota{n}.png" for n in range(1, 6)]
 # The cover's own picture and title are written into the page, so that its first paint shows
 # them; the page hands their bytes to the game as these assets.
