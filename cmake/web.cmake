@@ -14,7 +14,7 @@ target_link_options(pikuro_web PRIVATE
   -lidbfs.js
   # What the page calls: the game's start, its back key, the page's visibility, and the
   # probes the tests read.
-  "-sEXPORTED_FUNCTIONS=_main,_pikuro_web_start,_pikuro_web_step,_pikuro_web_back,_pikuro_web_visible,_pikuro_web_screen,_pikuro_web_background,_pikuro_web_frame,_pikuro_web_right_place"
+  "-sEXPORTED_FUNCTIONS=_main,_pikuro_web_start,_pikuro_web_step,_pikuro_web_back,_pikuro_web_visible,_pikuro_web_screen,_pikuro_web_background,_pikuro_web_frame,_pikuro_web_right_place,_pikuro_web_context_restored,_pikuro_web_work"
   "-sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency,UTF8ToString"
   # main() returns once the game is set up; the game lives on in the page's frames.
   -sEXIT_RUNTIME=0)

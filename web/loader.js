@@ -1,6 +1,7 @@
 // Pikuro in the browser: the page's half of the game. It shows the "tap to start" cover at
-// once, fetches the assets as files (the splash's first, the rest behind it), keeps the save
-// folder in IndexedDB, and connects the browser's events (tap, back, hidden page) to the game.
+// once, fetches the assets as files (the first screens' before the tap, the rest behind it,
+// what the game asks for first), keeps the save folder in IndexedDB, and connects the
+// browser's events (tap, back, hidden page, a lost drawing context) to the game.
 'use strict';
 
 (function () {
@@ -11,14 +12,16 @@
   const spanish = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
     .toLowerCase().split('-')[0] === 'es';
   const texts = {
-    loading: spanish ? 'Cargando\u2026' : 'Loading\u2026',
     ready: spanish ? 'Toca para\nempezar' : 'Tap to\nstart',
-    failed: spanish ? 'Este navegador no puede\nabrir el juego.' : 'This browser cannot\nopen the game.',
+    failed: spanish ? 'Este navegador no puede mostrar el juego. Prueba a abrirlo en otro navegador.'
+      : 'This browser cannot show the game. Please try opening it in another browser.',
+    turn: spanish ? 'Pon el\nteléfono\nde pie' : 'Turn your\nphone\nupright',
   };
 
   const cover = document.getElementById('cover');
   const label = document.getElementById('cover-label');
-  const title = document.getElementById('cover-title');
+  const startButton = document.getElementById('cover-start');
+  const progress = document.querySelector('#cover-progress span');
   const canvas = document.getElementById('canvas');
   document.documentElement.lang = spanish ? 'es' : 'en';
 
@@ -27,20 +30,26 @@
     phase: 'loading',        // loading, ready, playing, failed
     startedAt: 0,            // performance.now() of the cover's tap
     assetsFetched: 0,
-    assetsFetchedLate: 0,    // fetched synchronously because the game asked first
-    readOnTheSpot: [],       // which ones
-    saves: 0,                // completed writes of the save folder to IndexedDB
+    waitedFor: [],           // files the game asked for before they had arrived
+    saves: 0,                // completed, durable writes of saved files to IndexedDB
+    writes: [],              // each write: when it started and when it was durable
+    contextLost: 0,          // the drawing context lost, and given back
+    contextRestored: 0,
   };
   window.pikuro = state;
 
+  function setText(element, text) {
+    const span = document.createElement('span');
+    span.textContent = text;
+    element.replaceChildren(span);
+    element.dataset.text = text;
+  }
   function showLabel(kind) {
     cover.dataset.state = kind;
-    const span = document.createElement('span');
-    span.textContent = texts[kind];
-    label.replaceChildren(span);
-    label.dataset.text = texts[kind];
+    setText(label, texts[kind]);
+    startButton.disabled = kind !== 'ready';
   }
-  showLabel('loading');
+  setText(document.getElementById('turn-label'), texts.turn);
 
   // ---------------------------------------------------------------- assets
   // files.json: the build's list of every asset with its content hash, in the order the game
@@ -50,65 +59,38 @@
     return r.json();
   });
   const byPath = new Map();       // relative path -> entry
-  const fetched = new Map();      // relative path -> Promise<Uint8Array>
+  const bytesOf = new Map();      // relative path -> Uint8Array, once arrived
   function url(entry) { return 'assets/' + entry.path + '?v=' + entry.hash; }
 
-  const inFlight = new Map();     // relative path -> AbortController of its fetch
-  function fetchAsset(entry) {
-    if (!fetched.has(entry.path)) {
-      const stop = new AbortController();
-      inFlight.set(entry.path, stop);
-      fetched.set(entry.path, fetch(url(entry), { signal: stop.signal }).then((r) => {
-        if (!r.ok) throw new Error(entry.path + ': ' + r.status);
-        return r.arrayBuffer();
-      }).then((b) => new Uint8Array(b)).finally(() => inFlight.delete(entry.path)));
-    }
-    return fetched.get(entry.path);
+  // The cover's picture and title are in the page itself: their bytes are those assets.
+  const pictures = document.getElementById('cover-pictures');
+  if (pictures) {
+    const sources = [...pictures.textContent.matchAll(/url\(data:[^;,]*;base64,([^)]*)\)/g)].map((m) => m[1]);
+    pictures.dataset.assets.split(' ').forEach((asset, i) => {
+      if (!sources[i]) return;
+      const text = atob(sources[i]);
+      const bytes = new Uint8Array(text.length);
+      for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
+      bytesOf.set(asset, bytes);
+    });
   }
 
-  // The splash's own files come first: the cover shows two of them while the game loads. When
-  // the service worker serves this page, every file is on the device already: all of them are
-  // read before the game starts, because a file the game asks for before it has arrived can
-  // then not be read on the spot (the worker's cache answers no synchronous request).
-  const local = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
-  const first = (e) => local || e.boot;
-  const boot = index.then((list) => {
-    for (const e of list.files) byPath.set(e.path, e);
-    for (const e of list.files.filter(first)) fetchAsset(e);
-    const picture = (p) => fetched.get(p).then((bytes) => URL.createObjectURL(new Blob([bytes])));
-    if (list.cover) {
-      picture(list.cover.background).then((u) => { cover.style.backgroundImage = 'url(' + u + ')'; });
-      picture(list.cover.title).then((u) => { title.src = u; title.classList.add('shown'); });
-      // The title font of the game, for the cover's call to tap.
-      fetched.get(list.cover.font).then((bytes) => new FontFace('Pikuro Titles', bytes).load())
-        .then((face) => document.fonts.add(face)).catch(() => {});
-    }
-    return list;
-  });
-
-  // Every asset is a file of the game's file system from the start, so the game can open any
-  // of them; its content arrives from the fetches below, or, if the game reads it first, at
-  // that moment (see readNow).
+  // Every asset is a file of the game's file system from the start, empty until its content
+  // arrives. The game asks the page whether a file is there (pikuroFiles.has) before it opens
+  // it, and waits for it if not, its frames and the page going on: no read ever blocks.
   const nodes = new Map();        // relative path -> file system node
   function createAssetFiles(list) {
     for (const e of list.files) {
       const full = ASSET_FOLDER + '/' + e.path;
       const dir = full.substring(0, full.lastIndexOf('/'));
       FS.mkdirTree(dir);
-      const node = FS.createFile(dir, full.substring(dir.length + 1), {}, true, false);
-      const ops = {};
-      for (const [name, op] of Object.entries(node.stream_ops)) {
-        ops[name] = function (stream, ...rest) {
-          if (!stream.node.pikuroLoaded) readNow(e.path);
-          return op.call(this, stream, ...rest);
-        };
-      }
-      node.stream_ops = ops;
-      nodes.set(e.path, node);
+      nodes.set(e.path, FS.createFile(dir, full.substring(dir.length + 1), {}, true, false));
+      if (bytesOf.has(e.path)) writeAsset(e.path, bytesOf.get(e.path));
     }
   }
 
   function writeAsset(path, bytes) {
+    bytesOf.set(path, bytes);
     const node = nodes.get(path);
     if (!node || node.pikuroLoaded) return;
     node.contents = bytes;
@@ -116,64 +98,112 @@
     node.pikuroLoaded = true;
   }
 
-  // The rest, a few at a time, into the game's file system while it runs.
-  async function fetchTheRest(list) {
-    const queue = list.files.filter((e) => !first(e));
-    async function worker() {
-      while (queue.length) {
-        const e = queue.shift();
-        try {
-          writeAsset(e.path, await fetchAsset(e));
-          state.assetsFetched++;
-        } catch (err) {
-          fetched.delete(e.path);
-          // Stopped for a read on the spot: fetched again later, unless that read was of it.
-          if (err && err.name === 'AbortError' && !nodes.get(e.path).pikuroLoaded) queue.push(e);
-        }
-      }
+  // The fetches, a few at a time, in the list's order; a file the game asks for, or will
+  // soon need, goes to the front of the queue.
+  const queue = [];
+  let fetching = 0;
+  let booted = null;              // resolves once the first screens' files are all there
+  function pump() {
+    while (fetching < PARALLEL_FETCHES && queue.length) {
+      const e = queue.shift();
+      fetching++;
+      fetch(url(e)).then((r) => {
+        if (!r.ok) throw new Error(e.path + ': ' + r.status);
+        return r.arrayBuffer();
+      }).then((b) => {
+        writeAsset(e.path, new Uint8Array(b));
+        state.assetsFetched++;
+        try { arrived(e); } catch (err) { console.warn(err); }
+      }).catch((err) => {
+        console.warn('an asset could not be fetched, tried again later: ' + err);
+        setTimeout(() => { queue.push(e); pump(); }, 2000);
+      }).finally(() => { fetching--; pump(); });
     }
-    await Promise.all(Array.from({ length: PARALLEL_FETCHES }, worker));
   }
+  function enqueue(files) {
+    for (const e of files) if (!bytesOf.has(e.path)) queue.push(e);
+    pump();
+  }
+  window.pikuroFiles = {
+    has: (path) => { const n = nodes.get(path); return !n || !!n.pikuroLoaded; },
+    // `waiting`: the game waits for it (else it will need it soon).
+    want: (path, waiting) => {
+      if (waiting && !bytesOf.has(path) && !state.waitedFor.includes(path)) state.waitedFor.push(path);
+      const at = queue.findIndex((e) => e.path === path);
+      if (at < 0) return;   // on its way already
+      queue.unshift(queue.splice(at, 1)[0]);
+      pump();
+    },
+  };
 
-  // When the game reads an asset that has not arrived yet, it is read at once, synchronously
-  // (from the service worker's cache when there is one): the game reads its files when it
-  // needs them and cannot wait for a promise.
-  function readNow(path) {
-    const e = byPath.get(path);
-    // The fetches under way would only share a slow connection with this read, which the game
-    // waits for: they stop, and start again afterwards.
-    for (const stop of inFlight.values()) stop.abort();
-    const xhr = new XMLHttpRequest();
-    xhr.open('GET', url(e), false);
-    xhr.overrideMimeType('text/plain; charset=x-user-defined');
-    try { xhr.send(null); } catch (err) { return; }
-    if (xhr.status !== 200) return;   // the read then finds the file empty
-    const text = xhr.responseText;
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    writeAsset(path, bytes);
-    state.assetsFetchedLate++;
-    state.readOnTheSpot.push(path);
+  // The first screens' files (the cover's, the splash's and the menu's): the cover shows
+  // how far they have come, and offers its tap once they are all there.
+  let bootBytes = 0, bootDone = 0, bootLeft = 0;
+  let coverFont = null;
+  function arrived(e) {
+    // The title font of the game, for the cover's call to tap and the sideways hint.
+    if (e.path === coverFont) {
+      new FontFace('Pikuro Titles', bytesOf.get(e.path)).load().then((face) => document.fonts.add(face)).catch(() => {});
+    }
+    if (!e.boot) return;
+    bootDone += e.size;
+    progress.style.width = (100 * bootDone / bootBytes).toFixed(1) + '%';
+    if (--bootLeft === 0 && booted) booted();
   }
+  const boot = index.then((list) => {
+    for (const e of list.files) byPath.set(e.path, e);
+    const first = list.files.filter((e) => e.boot);
+    bootBytes = first.reduce((n, e) => n + e.size, 0) || 1;
+    bootLeft = first.filter((e) => !bytesOf.has(e.path)).length;
+    bootDone = first.filter((e) => bytesOf.has(e.path)).reduce((n, e) => n + e.size, 0);
+    if (list.cover) coverFont = list.cover.font;
+    // The first screens' files at once, beside the code's own download (they wait in memory
+    // for the game's file system); the rest once the game is ready, so that nothing else
+    // shares the connection before the tap.
+    enqueue(first);
+    return list;
+  });
 
   // ---------------------------------------------------------------- saves
-  // The save folder lives in IndexedDB. It is read in before the game starts; after every
-  // rename or removal in it (a save ends with the rename of its finished temporary file) the
-  // whole folder is written back in one IndexedDB transaction, so that a reload finds each
-  // file either old or new. Writes are queued: one runs at a time, the last change always
-  // gets written.
-  let saving = false, saveAgain = false;
-  function save() {
-    state.savePending = true;
-    if (saving) { saveAgain = true; return; }
-    saving = true;
-    FS.syncfs(false, (err) => {
-      saving = false;
-      state.savePending = saveAgain;
-      if (err) console.warn('the progress could not be stored: ' + err);
-      else state.saves++;
-      if (saveAgain) { saveAgain = false; save(); }
-    });
+  // The save folder lives in IndexedDB, in the layout of emscripten's IDBFS, which reads it
+  // in before the game starts. The game saves a file by writing a temporary one and renaming
+  // it over the old: that rename starts the file's write to IndexedDB at once, in the frame
+  // the game saved it, in a transaction asked to be durable ("strict": on disk before it
+  // counts as done). Files saved in the same frame share one transaction, so that a reload
+  // finds them all old or all new. A temporary file is never stored.
+  let database = null, transaction = null;
+  function storeFile(path, removed) {
+    if (!database) { console.warn('the progress could not be stored: no database'); return; }
+    if (!transaction) {
+      const write = { started: performance.now(), durable: 0, files: [] };
+      state.writes.push(write);
+      state.savePending = true;
+      let t;
+      try {
+        t = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite', { durability: 'strict' });
+      } catch (err) {
+        t = database.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      }
+      t.oncomplete = () => {
+        write.durable = performance.now();
+        state.saves++;
+        state.savePending = state.writes.some((w) => !w.durable);
+      };
+      t.onabort = t.onerror = () => console.warn('the progress could not be stored: ' + t.error);
+      transaction = { t, write };
+      // The transaction takes every file saved until this frame's work is done.
+      queueMicrotask(() => { transaction = null; });
+    }
+    const store = transaction.t.objectStore(IDBFS.DB_STORE_NAME);
+    if (!removed) transaction.write.files.push(path);
+    if (removed) {
+      store.delete(path);
+    } else {
+      IDBFS.loadLocalEntry(path, (err, entry) => {
+        if (err) console.warn('the progress could not be stored: ' + err);
+        else store.put(entry, path);
+      });
+    }
   }
 
   function inSaveFolder(path) {
@@ -186,27 +216,44 @@
     Module.addRunDependency('saves');
     FS.syncfs(true, (err) => {
       if (err) console.warn('the stored progress could not be read: ' + err);
-      Module.removeRunDependency('saves');
+      IDBFS.getDB(SAVE_FOLDER, (err2, db) => {
+        if (err2) console.warn('the progress cannot be stored: ' + err2);
+        database = db || null;
+        Module.removeRunDependency('saves');
+      });
     });
     const rename = FS.rename, unlink = FS.unlink;
     FS.rename = function (from, to) {
       const r = rename.call(this, from, to);
-      if (inSaveFolder(to)) save();
+      if (inSaveFolder(to)) {
+        storeFile(to, false);
+        if (inSaveFolder(from)) storeFile(from, true);
+      }
       return r;
     };
     FS.unlink = function (path) {
       const r = unlink.call(this, path);
-      if (inSaveFolder(path)) save();
+      if (inSaveFolder(path)) storeFile(path, true);
       return r;
     };
   }
 
+  // The browser may clear a site's storage when the device runs short; once play has begun,
+  // the game asks it to keep its own.
+  function keepStorage() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    state.persistAsked = true;
+    navigator.storage.persist().then((kept) => { state.persisted = kept; }).catch(() => {});
+  }
+
   function bootFiles() {
     Module.addRunDependency('boot-assets');
-    boot.then((list) => { createAssetFiles(list); return list; }).then((list) => Promise.all(list.files.filter(first).map((e) =>
-      fetchAsset(e).then((bytes) => writeAsset(e.path, bytes)))))
-      .then(() => Module.removeRunDependency('boot-assets'))
-      .catch((err) => fail(err));
+    boot.then((list) => {
+      createAssetFiles(list);
+      const done = new Promise((resolve) => { booted = resolve; });
+      if (bootLeft === 0) booted();
+      return done;
+    }).then(() => Module.removeRunDependency('boot-assets')).catch((err) => fail(err));
   }
 
   // ---------------------------------------------------------------- the game
@@ -217,7 +264,23 @@
   function fail(why) {
     console.warn('the game could not start: ' + why);
     state.phase = 'failed';
+    state.failure = String(why);
     showLabel('failed');
+  }
+
+  // Whether this browser can draw at all: with WebGL, or else in a plain 2D canvas (the
+  // game's software renderer). A scratch canvas asks, so the game's own keeps its choice.
+  function canDraw() {
+    const probe = document.createElement('canvas');
+    for (const kind of ['webgl2', 'webgl', '2d']) {
+      let context = null;
+      try { context = probe.getContext(kind); } catch (err) { /* next */ }
+      if (!context) continue;
+      const lose = context.getExtension && context.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return true;
+    }
+    return false;
   }
 
   // The game calls this once it is set up, before its first frame.
@@ -225,9 +288,18 @@
     if (!ok) { fail(why); return; }
     state.phase = 'ready';
     showLabel('ready');
-    // The rest of the assets while the cover waits for its tap and the splash plays.
-    boot.then(fetchTheRest).then(() => { state.allFetched = true; keepOffline(); });
+    if (cover.contains(document.activeElement) || document.activeElement === document.body) startButton.focus();
+    boot.then((list) => enqueue(list.files)).then(() => allArrived()).then(() => { state.allFetched = true; keepOffline(); });
   };
+  function allArrived() {
+    return new Promise((resolve) => {
+      const check = () => {
+        if (byPath.size && [...byPath.keys()].every((p) => bytesOf.has(p))) resolve();
+        else setTimeout(check, 200);
+      };
+      check();
+    });
+  }
 
   // The game ended itself (the player left from the exit screen): the page starts afresh,
   // with its cover, as a phone would show the launcher.
@@ -245,19 +317,42 @@
     if (ac && ac.state !== 'running') ac.resume();
     cover.hidden = true;
     canvas.focus();
-    // One history entry of our own: the phone's back gesture lands on it instead of leaving.
-    history.pushState({ pikuro: true }, '');
+    keepOwnEntry();
+    keepStorage();
     Module._pikuro_web_start();
   }
-  cover.addEventListener('pointerup', start);
-  cover.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') start(e); });
+  // A tap anywhere on the cover (but on a link), or the call to tap from the keyboard.
+  cover.addEventListener('pointerup', (e) => { if (!e.target.closest('a')) start(e); });
+  startButton.addEventListener('click', start);
+  startButton.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') start(e); });
 
-  // Back gesture and back button: the game's back key, and the entry is put back so that
-  // the next one lands here too. Escape reaches the game through SDL as the back key.
+  // One history entry of the page's own, from the moment it opens: the phone's back gesture
+  // lands on it instead of leaving, on the cover as in the game. (A browser may skip an entry
+  // added without a gesture; the cover's tap adds it then if it is not there.)
+  function keepOwnEntry() {
+    if (!history.state || !history.state.pikuro) history.pushState({ pikuro: true }, '');
+  }
+  keepOwnEntry();
+
+  // Back gesture and back button: the game's back key (on the cover, nothing), and the entry
+  // is put back so that the next one lands here too. Escape reaches the game through SDL.
   window.addEventListener('popstate', () => {
-    if (state.phase !== 'playing') return;
     history.pushState({ pikuro: true }, '');
-    Module._pikuro_web_back();
+    if (state.phase === 'playing') Module._pikuro_web_back();
+  });
+
+  // The game's keys come from its canvas: a tap anywhere on the page while it plays gives the
+  // canvas the keyboard back.
+  document.addEventListener('pointerdown', () => {
+    if (state.phase === 'playing' && document.activeElement !== canvas) canvas.focus({ preventScroll: true });
+  });
+
+  // A lost drawing context (the phone short of memory, the GPU process restarted) is let
+  // come back, and the game then makes its picture again.
+  canvas.addEventListener('webglcontextlost', (e) => { e.preventDefault(); state.contextLost++; });
+  canvas.addEventListener('webglcontextrestored', () => {
+    state.contextRestored++;
+    if (Module._pikuro_web_context_restored) Module._pikuro_web_context_restored();
   });
 
   // A hidden page (another tab, the phone locked or sent home) runs no frames and plays no
@@ -293,6 +388,11 @@
   state.frame = () => Module._pikuro_web_frame();
   state.rightPlace = () => Module._pikuro_web_right_place();
   state.step = (n) => Module._pikuro_web_step(n);
+  // The game's own work per frame in milliseconds, and its waits for files.
+  state.work = () => {
+    const [frames, mean, p95, max, waitedSteps, resets] = Module.UTF8ToString(Module._pikuro_web_work()).split(' ').map(Number);
+    return { frames, mean, p95, max, waitedSteps, resets };
+  };
 
   window.Module = {
     canvas: canvas,
@@ -304,6 +404,7 @@
     locateFile: (path) => path,
   };
   index.then(() => {
+    if (!canDraw()) { fail('no WebGL and no 2D canvas'); return; }
     const script = document.createElement('script');
     script.src = 'pikuro.js';
     script.onerror = () => fail('pikuro.js');

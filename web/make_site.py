@@ -7,6 +7,7 @@ stamps the service worker with a version made of every served file's hash, and w
 copy of each text file and of the wasm for servers that send compressed files.
 """
 import argparse
+import base64
 import gzip
 import hashlib
 import json
@@ -15,9 +16,14 @@ import shutil
 
 PAGE_FILES = ["index.html", "loader.js", "page.css", "manifest.webmanifest", "privacy.html"]
 ICON_FOLDER = "icons"
-# What the cover and the splash show and play: fetched before the game starts.
+# What the cover, the splash and the menu show and play: fetched before the cover offers its
+# tap, so that the first screens draw at once. Everything else follows while the game runs.
 BOOT = ["manifest.txt", "images/fondo_menu.webp", "images/letras_portada.png", "fonts/Comfortaa-Bold.ttf",
-        "sounds/snd_intro_portada.ogg"]
+        "fonts/PikuroLectura-Bold.ttf", "sounds/snd_intro_portada.ogg", "images/btn_facil.png",
+        "images/btn_medio.png", "images/btn_dificil.png", "images/menu1.png", "images/btn_salir_menu.png"] + \
+       [f"images/nota{n}.png" for n in range(1, 6)]
+# The cover's own picture and title are written into the page, so that its first paint shows
+# them; the page hands their bytes to the game as these assets.
 COVER = {"background": "images/fondo_menu.webp", "title": "images/letras_portada.png", "font": "fonts/Comfortaa-Bold.ttf"}
 COMPRESSED = {".js", ".wasm", ".html", ".css", ".json", ".webmanifest", ".txt", ".ttf"}
 
@@ -49,17 +55,17 @@ def is_question_file(path: str) -> bool:
 
 
 def order(path: str) -> int:
-    """When a file is fetched: the splash's, then the menu's music and pictures (the menu comes
-    3 s after the tap), the body font and the other screens' sounds, then the questions'."""
+    """When a file is fetched: the cover's, splash's and menu's first; then the play screens'
+    background, what else they show and play around a question (small), the questions' own
+    files (the game asks for the next questions' files ahead of these as it goes), and the
+    menu's music last, as it starts whenever it has arrived."""
     if path in BOOT:
         return 0
-    if path == "sounds/snd_musica.ogg":
+    if path == "images/fondo_juego.webp":
         return 1
-    if is_question_file(path):
-        return 5
-    if path.startswith("images/"):
-        return 2
-    return 3 if path.startswith("fonts/") else 4
+    if path == "sounds/snd_musica.ogg":
+        return 4
+    return 3 if is_question_file(path) else 2
 
 
 def copy(src: pathlib.Path, dst: pathlib.Path) -> bytes:
@@ -68,6 +74,20 @@ def copy(src: pathlib.Path, dst: pathlib.Path) -> bytes:
     if not dst.exists() or dst.read_bytes() != data:
         dst.write_bytes(data)
     return data
+
+
+def data_url(path: pathlib.Path) -> str:
+    kind = {".png": "image/png", ".webp": "image/webp"}[path.suffix]
+    return f"data:{kind};base64," + base64.b64encode(path.read_bytes()).decode("ascii")
+
+
+def cover_page(page: str, assets: pathlib.Path) -> str:
+    """The page with the cover's picture and title in it."""
+    for mark, key in (("@COVER_BACKGROUND@", "background"), ("@COVER_TITLE@", "title")):
+        if mark not in page:
+            raise SystemExit(f"index.html has no {mark}")
+        page = page.replace(mark, data_url(assets / COVER[key]))
+    return page
 
 
 def main() -> None:
@@ -82,7 +102,12 @@ def main() -> None:
     for name in ["pikuro.js", "pikuro.wasm"]:
         version.update(name.encode() + (site / name).read_bytes())
     for name in PAGE_FILES:
+        if name == "index.html":
+            continue
         version.update(name.encode() + copy(args.page / name, site / name))
+    page = cover_page((args.page / "index.html").read_text(encoding="utf-8"), args.assets)
+    (site / "index.html").write_text(page, encoding="utf-8")
+    version.update(b"index.html" + page.encode())
     for icon in sorted((args.page / ICON_FOLDER).glob("*.png")):
         version.update(icon.name.encode() + copy(icon, site / ICON_FOLDER / icon.name))
 

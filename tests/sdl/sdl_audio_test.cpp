@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
@@ -209,6 +211,74 @@ TEST(SdlAudio, WithoutADeviceTheGamePlaysOnSilentAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(log.lines.size(), 1u) << (log.lines.empty() ? "" : log.lines[1]);
     EXPECT_NE(log.lines[0].find("without sound"), std::string::npos) << log.lines[0];
+}
+
+// Files that arrive while the game runs (a browser fetching them): `late` are not there yet.
+struct late_files {
+    std::set<std::string> late;
+    std::vector<std::pair<std::string, bool>> wanted;  // file, whether the game waits for it
+    late_files() {
+        set_arrivals(
+            [this](const std::string& f) { return !late.contains(f); },
+            [this](const std::string& f, bool waiting) { wanted.emplace_back(f, waiting); });
+    }
+    ~late_files() { set_arrivals(nullptr, nullptr); }
+    late_files(const late_files&) = delete;
+    late_files& operator=(const late_files&) = delete;
+};
+
+TEST(SdlAudio, ASoundPlayedBeforeItsFileArrivesWaitsAndThenStartsAsAsked) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    ASSERT_TRUE(a.has_sound());
+    late_files files;
+    files.late = {"q0.wav", "snd_musica.wav"};
+    a.play(q(0), false, 1);
+    a.play("snd_musica", true, 0);
+    a.fade_gain("snd_musica", 0.8, 2000);
+    a.pause("snd_musica");
+    // Both count as playing, the music as paused; only the sound played once holds the game,
+    // and only it is asked for ahead of the rest.
+    EXPECT_TRUE(a.is_playing(q(0)));
+    EXPECT_TRUE(a.is_playing("snd_musica"));
+    EXPECT_TRUE(a.is_paused("snd_musica"));
+    EXPECT_TRUE(a.waits_for_files());
+    EXPECT_EQ(a.voices_in_use(), 0);
+    EXPECT_EQ(files.wanted, (std::vector<std::pair<std::string, bool>>{{"q0.wav", true}}));
+
+    a.update(1000);  // nothing has come: nothing starts
+    EXPECT_EQ(a.voices_in_use(), 0);
+    files.late.erase("q0.wav");
+    a.update(1100);
+    EXPECT_FALSE(a.waits_for_files());
+    EXPECT_EQ(a.voices_in_use(), 1);
+    EXPECT_FALSE(a.streaming("snd_musica"));
+
+    // The music comes later; it starts paused, as it was left, its fade from its start.
+    files.late.clear();
+    a.update(1200);
+    EXPECT_TRUE(a.streaming("snd_musica"));
+    EXPECT_TRUE(a.mixer_paused("snd_musica"));
+    a.resume("snd_musica");
+    a.update(2200);
+    EXPECT_NEAR(a.gain("snd_musica"), 0.4, 0.05);
+}
+
+TEST(SdlAudio, ASoundStoppedWhileItsFileIsOnItsWayNeverStarts) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    ASSERT_TRUE(a.has_sound());
+    late_files files;
+    files.late = {"q0.wav", "q1.wav"};
+    a.play(q(0), false, 1);
+    a.play(q(1), false, 1);
+    a.stop(q(0));
+    a.stop_all();
+    EXPECT_FALSE(a.is_playing(q(0)));
+    EXPECT_FALSE(a.waits_for_files());
+    files.late.clear();
+    a.update(100);
+    EXPECT_EQ(a.voices_in_use(), 0);
 }
 
 }  // namespace

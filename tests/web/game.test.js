@@ -239,7 +239,6 @@ describe('the page on a phone', () => {
     const right = await answerPlace(page);
     await w.tap(page, ...w.TILE_PLACES[right]);
     await w.waitScreen(page, 'resultado');
-    assert.equal(await page.evaluate(() => window.pikuro.assetsFetchedLate), 0);
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -32,13 +32,13 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (apt-get install chromium), or set CHROMIUM');
 }
 
-async function launch() {
-  // No background connections: this machine's network is closed, and they only add noise.
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic', '--disable-default-apps', '--metrics-recording-only'],
-  });
+// No background connections: this machine's network is closed, and they only add noise.
+const BROWSER_ARGS = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--disable-default-apps', '--metrics-recording-only'];
+
+// `extra`: more switches (a browser without WebGL).
+async function launch(extra = []) {
+  return chromium.launch({ executablePath: chromiumPath(), args: [...BROWSER_ARGS, ...extra] });
 }
 
 // A fresh server on a free port of 127.0.0.1, and a way to cut it (the network gone).
@@ -158,6 +158,70 @@ async function canvasShot(page, file) {
   return page.screenshot({ path: path.join(OUT, file), clip: box });
 }
 
+// Runs the page's game up to (and including) frame `frame` (with ?frames=manual).
+async function runTo(page, frame) {
+  await page.evaluate((f) => window.pikuro.step(f - window.pikuro.frame()), frame);
+}
+
+// The desktop's screenshot tool (SDL's software renderer), which `scripts/web test` builds.
+const SHOT_TOOL = process.env.PIKURO_SCREENSHOT || path.join(ROOT, 'build', 'dev', 'pikuro_screenshot');
+
+// Runs the desktop's screenshot tool with a fixed seed at the phone's scale: `road` is its
+// list of shots and taps ('shot', frame, file, 'tap', frame, x, y, ...).
+function desktopShots(road) {
+  const save = fs.mkdtempSync(path.join(require('os').tmpdir(), 'pikuro-shots-'));
+  try {
+    execFileSync(SHOT_TOOL, ['--lang', 'en', '--seed', '1', '--scale', '1.8', '--save', save, ...road.map(String)],
+      { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
+  } finally {
+    fs.rmSync(save, { recursive: true, force: true });
+  }
+}
+
+// Mean difference (0-255, over the three colours) and the share of pixels off by more than
+// 48 in some colour, after both pictures are scaled to 600 x 1080 (in the page, which can
+// decode them).
+async function compare(page, fileA, fileB) {
+  const a = fs.readFileSync(fileA).toString('base64');
+  const b = fs.readFileSync(fileB).toString('base64');
+  return page.evaluate(async ({ a, b }) => {
+    const pixels = async (data) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = new OffscreenCanvas(600, 1080);
+      const g = c.getContext('2d');
+      g.imageSmoothingQuality = 'high';
+      g.drawImage(img, 0, 0, 600, 1080);
+      return g.getImageData(0, 0, 600, 1080).data;
+    };
+    const [pa, pb] = [await pixels(a), await pixels(b)];
+    let sum = 0, off = 0;
+    for (let i = 0; i < pa.length; i += 4) {
+      const d = [0, 1, 2].map((k) => Math.abs(pa[i + k] - pb[i + k]));
+      sum += d[0] + d[1] + d[2];
+      if (Math.max(...d) > 48) off++;
+    }
+    const n = pa.length / 4;
+    return { mean: sum / (3 * n), off: off / n };
+  }, { a, b });
+}
+
+// The pictures agree as the look comparison asks.
+function looksAlike(r) {
+  return r.mean < 4 && r.off < 0.04;
+}
+
+// Adds figures to out/measures.json under `key` (each test file writes its own part).
+function recordMeasures(key, figures) {
+  fs.mkdirSync(OUT, { recursive: true });
+  const file = path.join(OUT, 'measures.json');
+  let all = {};
+  try { all = JSON.parse(fs.readFileSync(file, 'utf8')); } catch (e) { /* a first run */ }
+  all[key] = figures;
+  fs.writeFileSync(file, JSON.stringify(all, null, 1) + '\n');
+}
+
 // The question screen's four tiles in reading order, as virtual-screen places.
 const TILE_PLACES = [[150, 360], [450, 360], [150, 660], [450, 660]];
 
@@ -179,4 +243,5 @@ function browserAndServer(before, after) {
 module.exports = {
   ROOT, SITE, OUT, PHONE, launch, startServer, phonePage, waitUntil, waitPhase, waitScreen, settle, screenOf, frameOf,
   toPage, tap, tapCover, storedFile, waitSaved, decodeBase64, canvasShot, TILE_PLACES, browserAndServer,
+  BROWSER_ARGS, chromiumPath, runTo, SHOT_TOOL, desktopShots, compare, looksAlike, recordMeasures,
 };

@@ -92,12 +92,7 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     }
     assets_ = std::move(loaded.list);
     if (!open_output()) return;
-    // The virtual screen fitted to the output with borders; drawn straight to it.
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width),
-                             static_cast<int>(virtual_height));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density_);
+    canvas_ = std::make_unique<canvas_host>(assets_, make_output());
     audio_ = std::make_unique<sdl_audio>(assets_, !options_.verbose);
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language, options_.store);
@@ -114,7 +109,7 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
                             std::chrono::steady_clock::now().time_since_epoch().count());
     world_ = std::make_unique<game_world>(*services_, assets_, seed);
     phone_->connect(*world_);
-    canvas_->overlay = [this](canvas& c) { phone_->draw_over(c); };
+    canvas_->output().overlay = [this](canvas& c) { phone_->draw_over(c); };
     world_->set_focus_scan(options_.focus_scan_frames);
     world_->start(screens::carga);
     ok_ = true;
@@ -132,6 +127,52 @@ app::~app() {
     if (ttf_open_) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+}
+
+std::unique_ptr<sdl_canvas> app::make_output() {
+    // The virtual screen fitted to the output with borders; drawn straight to it.
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width),
+                             static_cast<int>(virtual_height));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return std::make_unique<sdl_canvas>(renderer_, assets_, density_);
+}
+
+void app::reset_output(bool device) {
+    if (!canvas_ || surface_) return;  // an offscreen surface loses nothing
+    ++resets_;
+    canvas_->drop_output();
+    if (!device) {
+        // Only what was drawn into textures is gone: the same renderer, a fresh canvas.
+        canvas_->replace_output(make_output());
+        return;
+    }
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+#ifdef __EMSCRIPTEN__
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (!open_output()) {
+        SDL_Log("the picture could not be made again: %s", failure_.c_str());
+        return;
+    }
+#else
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_Log("the picture could not be made again: %s", SDL_GetError());
+        return;
+    }
+    density_ = output_density(renderer_);
+#endif
+    canvas_->replace_output(make_output());
+}
+
+void app::draw_background_ahead() {
+    if (canvas_ && world_) canvas_->draw_ahead({background_cmd{world_->background()}});
+}
+
+bool app::waiting_for_files() const {
+    return canvas_ && (canvas_->holding() || (audio_ && audio_->waits_for_files()));
 }
 
 bool app::fail(std::string why) {
@@ -152,15 +193,27 @@ bool app::open_output() {
         SDL_GetDisplayUsableBounds(0, &usable);
         // The tallest window of the virtual screen's shape that fits the desktop.
         const double s = std::min(usable.w / virtual_width, (usable.h - 48) / virtual_height);
-        window_ = SDL_CreateWindow("Pikuro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(virtual_width * s),
-                                   static_cast<int>(virtual_height * s),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_)
+        auto open_window = [&](Uint32 density_flag) {
+            window_ = SDL_CreateWindow("Pikuro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(virtual_width * s),
+                                       static_cast<int>(virtual_height * s),
+                                       SDL_WINDOW_RESIZABLE | density_flag);
+            if (window_) set_window_icon();
+            return window_ != nullptr;
+        };
+        if (!open_window(SDL_WINDOW_ALLOW_HIGHDPI))
             return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
-        set_window_icon();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            // The software renderer draws into the window's surface, which is in window
+            // units: on a window of the screen's own pixels (a phone's browser without
+            // WebGL) its picture would fill only a corner. A window in its units is filled.
+            SDL_DestroyWindow(window_);
+            if (!open_window(0))
+                return fail(std::string("the game's window could not be opened: ") +
+                            SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (renderer_) density_ = output_density(renderer_);
     }
     if (!renderer_) return fail(std::string("nothing to draw with: ") + SDL_GetError());
@@ -198,7 +251,7 @@ void app::came_back() {
     if (!away_) return;
     away_ = false;
     audio_->wake();
-    canvas_->invalidate();
+    canvas_->output().invalidate();
 }
 
 void app::handle(const SDL_Event& e) {
@@ -241,14 +294,14 @@ void app::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_EXPOSED:
-                    canvas_->invalidate();
+                    canvas_->output().invalidate();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     // A larger window or a denser screen: texts sharp at the new density.
                     density_ = output_density(renderer_);
-                    canvas_->set_density(density_);
-                    canvas_->invalidate();
+                    canvas_->output().set_density(density_);
+                    canvas_->output().invalidate();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     went_away();
@@ -259,6 +312,12 @@ void app::handle(const SDL_Event& e) {
                 default:
                     break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            reset_output(false);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            reset_output(true);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             went_away();
@@ -276,6 +335,11 @@ bool app::step() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     audio_->update(SDL_GetTicks64());
+    if (waiting_for_files()) {
+        // The game stands still until what its last frame needs is there; the page goes on.
+        canvas_->keep_waiting();
+        return true;
+    }
     ++frames_;
     // The stand-ins answer after real delays; offscreen (screenshots) frames run as fast as
     // they can, so there time is counted by frames, and pictures come out the same each run.

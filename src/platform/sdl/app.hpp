@@ -9,6 +9,7 @@
 #include "interfaces/phone_services.hpp"
 #include "interfaces/platform.hpp"
 #include "platform/files/file_storage.hpp"
+#include "platform/sdl/canvas_host.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_device.hpp"
@@ -60,9 +61,26 @@ public:
     input_target& input();
     // Writes the offscreen picture to a PNG file.
     bool save_png(const std::string& path);
+    // Makes the first screen's background picture ahead, before the first frame (while the
+    // browser's cover stands over the game): decoding it is the first frames' largest work.
+    void draw_background_ahead();
+    // True while the game waits for files that have not arrived (see canvas_host): its
+    // frames stand still, while events are handled and the waiting sign moves.
+    bool waiting_for_files() const;
+    // The renderer's textures were lost (`device` false: only those drawn into), or the
+    // whole graphics device and it is back: then a new renderer too (on the web, where the
+    // page's event handlers go with the old drawing context, a new window as well). Either
+    // way a new canvas makes every picture and text again from its file, and the screen is
+    // drawn as it was.
+    void reset_output(bool device);
+    // Steps that waited for files, and output resets, so far.
+    std::size_t steps_waited() const { return canvas_ ? canvas_->steps_waited() : 0; }
+    int output_resets() const { return resets_; }
 
 private:
     bool open_output();
+    // The renderer's canvas, on the virtual screen.
+    std::unique_ptr<sdl_canvas> make_output();
     void set_window_icon();
     void handle(const SDL_Event& e);
     void toggle_fullscreen();
@@ -80,7 +98,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     double density_ = 1;
     manifest assets_;
-    std::unique_ptr<sdl_canvas> canvas_;
+    std::unique_ptr<canvas_host> canvas_;
     std::unique_ptr<sdl_audio> audio_;
     std::unique_ptr<file_storage> files_;
     std::unique_ptr<sdl_device> device_;
@@ -89,6 +107,7 @@ private:
     std::unique_ptr<game_world> world_;
     bool ttf_open_ = false;
     std::uint64_t frames_ = 0;  // frames run; offscreen, also the services' clock
+    int resets_ = 0;
 };
 
 }  // namespace pikuro::sdl

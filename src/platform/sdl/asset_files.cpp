@@ -1,6 +1,8 @@
 #include "platform/sdl/asset_files.hpp"
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "runtime/sha256.hpp"
 
@@ -13,6 +15,9 @@ struct asset_folder {
     std::string root;
     std::map<std::string, file_check> checks;
     std::map<std::string, verdict> verdicts;
+    std::function<bool(const std::string&)> arrived;
+    std::set<std::string> here;  // arrived, which they stay
+    std::function<void(const std::string&, bool)> want;
 };
 
 asset_folder& folder() {
@@ -59,9 +64,35 @@ void check_assets_against(const manifest& assets) {
     folder().verdicts.clear();
 }
 
+void set_arrivals(std::function<bool(const std::string&)> arrived,
+                  std::function<void(const std::string&, bool waiting)> want) {
+    folder().arrived = std::move(arrived);
+    folder().want = std::move(want);
+    folder().here.clear();
+}
+
+bool asset_here(const std::string& relative) {
+    auto& f = folder();
+    if (!f.arrived || f.here.contains(relative)) return true;
+    if (!f.arrived(relative)) return false;
+    f.here.insert(relative);
+    return true;
+}
+
+bool asset_arrived(const std::string& relative) {
+    if (asset_here(relative)) return true;
+    if (folder().want) folder().want(relative, true);
+    return false;
+}
+
+void ask_ahead(const std::string& relative) {
+    if (!asset_here(relative) && folder().want) folder().want(relative, false);
+}
+
 SDL_RWops* open_asset(const std::string& relative) {
     auto& f = folder();
     if (auto want = f.checks.find(relative); want != f.checks.end()) {
+        if (!asset_arrived(relative)) return nullptr;  // not judged: it comes later
         auto& v = f.verdicts[relative];
         if (v == verdict::damaged) return nullptr;
         if (v == verdict::unchecked) {

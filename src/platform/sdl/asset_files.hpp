@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,20 @@ std::optional<std::string> read_asset_text(const std::string& relative);
 void set_asset_root(std::string root);
 // From now on, the files that `assets` lists are checked before they open.
 void check_assets_against(const manifest& assets);
+
+// Where the files arrive while the game runs (a browser fetches them after the game has
+// started): `arrived` tells whether a file of the manifest is there yet, `want` asks for it
+// ahead of the others (`waiting`: the game waits for it; otherwise it will need it soon).
+// Until set, every file is there. A listed file that has not arrived opens as absent, is
+// asked for, and is checked once it has arrived; whoever wanted it holds on until
+// asset_arrived() says it is there (sdl_audio, canvas_host).
+void set_arrivals(std::function<bool(const std::string&)> arrived,
+                  std::function<void(const std::string&, bool waiting)> want);
+// True when `relative` is there to read; when it is not, it is asked for first.
+bool asset_arrived(const std::string& relative);
+// True when `relative` is there to read; asks for nothing.
+bool asset_here(const std::string& relative);
+// Asks for `relative` ahead of the others, when it is not there: it will be needed soon.
+void ask_ahead(const std::string& relative);
 
 }  // namespace pikuro::sdl

@@ -160,12 +160,57 @@ bool sdl_audio::start_stream(const std::string& sound, double gain) {
     return true;
 }
 
+sdl_audio::waiting_sound* sdl_audio::waiting(const std::string& sound) {
+    for (auto& w : waiting_)
+        if (w.sound == sound) return &w;
+    return nullptr;
+}
+
+const sdl_audio::waiting_sound* sdl_audio::waiting(const std::string& sound) const {
+    for (const auto& w : waiting_)
+        if (w.sound == sound) return &w;
+    return nullptr;
+}
+
+bool sdl_audio::wait_for_file(const std::string& sound, bool loop, double gain) {
+    // A sound played once is waited for, and asked for first; the music starts whenever
+    // it comes, in its turn.
+    const auto* file = assets_.sound(sound);
+    if (!file || (loop ? asset_here(*file) : asset_arrived(*file))) return false;
+    if (auto* w = waiting(sound))
+        *w = waiting_sound{sound, loop, gain};
+    else
+        waiting_.push_back(waiting_sound{sound, loop, gain});
+    return true;
+}
+
+// The sounds whose files have arrived start, as they were asked for.
+void sdl_audio::start_arrived() {
+    for (std::size_t i = 0; i < waiting_.size();) {
+        if (!asset_here(*assets_.sound(waiting_[i].sound))) {
+            ++i;
+            continue;
+        }
+        const waiting_sound w = waiting_[i];
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+        play(w.sound, w.loop, w.gain);
+        if (w.fade_ms > 0) fade_gain(w.sound, w.fade_to, w.fade_ms);
+        if (w.paused) pause(w.sound);
+    }
+}
+
+bool sdl_audio::waits_for_files() const {
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [](const waiting_sound& w) { return !w.loop; });
+}
+
 void sdl_audio::play(const std::string& sound, bool loop, double gain) {
     if (!open_) return;
     // The game plays a sound afresh rather than resume it: its paused instances give their
     // voices back, or sounds left paused would fill the mixer over a run.
     for (int v : voices(sound))
         if (at(v).paused) halt(v);
+    if (wait_for_file(sound, loop, gain)) return;
     if (loop && start_stream(sound, gain)) return;
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
@@ -179,6 +224,7 @@ void sdl_audio::play(const std::string& sound, bool loop, double gain) {
 
 void sdl_audio::stop(const std::string& sound) {
     for (int v : voices(sound)) halt(v);
+    std::erase_if(waiting_, [&](const waiting_sound& w) { return w.sound == sound; });
 }
 
 void sdl_audio::stop_all() {
@@ -188,9 +234,11 @@ void sdl_audio::stop_all() {
     for (auto& v : channels_) v.sound.clear();
     stream_.sound.clear();
     fades_.clear();
+    waiting_.clear();
 }
 
 void sdl_audio::pause(const std::string& sound) {
+    if (auto* w = waiting(sound)) w->paused = true;
     for (int v : voices(sound)) {
         auto& it = at(v);
         if (it.paused) continue;
@@ -201,6 +249,7 @@ void sdl_audio::pause(const std::string& sound) {
 }
 
 void sdl_audio::resume(const std::string& sound) {
+    if (auto* w = waiting(sound)) w->paused = false;
     for (int v : voices(sound)) {
         at(v).paused = false;
         if (!suspended_) mixer_resume(v);
@@ -210,22 +259,32 @@ void sdl_audio::resume(const std::string& sound) {
 void sdl_audio::pause_all() {
     for (int v = music_voice; v < channel_count; ++v)
         if (live(v)) pause(at(v).sound);
+    for (auto& w : waiting_) w.paused = true;
 }
 
 void sdl_audio::resume_all() {
     for (int v = music_voice; v < channel_count; ++v)
         if (live(v)) resume(at(v).sound);
+    for (auto& w : waiting_) w.paused = false;
 }
 
 // A paused instance counts as playing, as the game expects.
-bool sdl_audio::is_playing(const std::string& sound) const { return !voices(sound).empty(); }
+bool sdl_audio::is_playing(const std::string& sound) const {
+    return !voices(sound).empty() || waiting(sound);
+}
 
 bool sdl_audio::is_paused(const std::string& sound) const {
+    if (const auto* w = waiting(sound); w && w->paused) return true;
     const auto vs = voices(sound);
     return std::any_of(vs.begin(), vs.end(), [&](int v) { return at(v).paused; });
 }
 
 void sdl_audio::fade_gain(const std::string& sound, double gain, int ms) {
+    if (auto* w = waiting(sound)) {
+        if (ms <= 0) w->gain = gain;
+        w->fade_to = gain;
+        w->fade_ms = std::max(ms, 0);
+    }
     for (int v : voices(sound)) {
         if (ms <= 0) {
             set_gain(v, gain);
@@ -238,6 +297,7 @@ void sdl_audio::fade_gain(const std::string& sound, double gain, int ms) {
 
 void sdl_audio::update(std::uint64_t now_ms) {
     now_ = now_ms;
+    if (!waiting_.empty()) start_arrived();
     if (suspended_) return;  // fades stand still with the sound
     for (auto it = fades_.begin(); it != fades_.end();) {
         const auto& f = it->second;

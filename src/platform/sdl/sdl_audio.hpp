@@ -53,6 +53,11 @@ public:
     void suspend();
     void wake();
 
+    // True while a sound played once waits for its file to arrive (a browser still fetching
+    // it): the app holds the game's frames meanwhile, so that the sound starts in its frame.
+    // A looped sound (the music) waits without holding anything and starts when it arrives.
+    bool waits_for_files() const;
+
     // False when no audio device could be opened.
     bool has_sound() const { return open_; }
     // Channels and the music stream that hold a playing or paused instance.
@@ -80,6 +85,15 @@ private:
         std::uint64_t start;
         int ms;
     };
+    // A sound asked for before its file arrived; it counts as playing meanwhile.
+    struct waiting_sound {
+        std::string sound;
+        bool loop = false;
+        double gain = 1;
+        bool paused = false;
+        double fade_to = 0;
+        int fade_ms = 0;  // a fade asked for meanwhile runs from its start
+    };
 
     Mix_Chunk* chunk(const std::string& sound);
     bool start_stream(const std::string& sound, double gain);
@@ -96,6 +110,11 @@ private:
     void mixer_pause(int v);
     void mixer_resume(int v);
     void report_missing(const std::string& sound);
+    // Puts the sound among those waiting when its file has not arrived yet.
+    bool wait_for_file(const std::string& sound, bool loop, double gain);
+    void start_arrived();
+    waiting_sound* waiting(const std::string& sound);
+    const waiting_sound* waiting(const std::string& sound) const;
 
     const manifest& assets_;
     bool open_ = false, suspended_ = false;
@@ -105,6 +124,7 @@ private:
     Mix_Music* music_ = nullptr;
     std::string music_loaded_;  // the sound music_ was loaded from
     std::map<int, fade> fades_;
+    std::vector<waiting_sound> waiting_;
     std::set<std::string> reported_;
     std::uint64_t now_ = 0, suspended_at_ = 0, order_ = 0;
 };

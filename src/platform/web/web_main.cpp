@@ -13,27 +13,44 @@
 
 #include "platform/none/no_services.hpp"
 #include "platform/sdl/app.hpp"
+#include "platform/sdl/asset_files.hpp"
 #include "platform/web/frame_clock.hpp"
+#include "platform/web/frame_work.hpp"
+#include "platform/web/next_files.hpp"
 #include "platform/web/web_game.hpp"
 
 namespace {
 
 std::unique_ptr<pikuro::sdl::app> game;
 pikuro::web::frame_clock pacing;
+pikuro::web::frame_work work;
+pikuro::web::next_files next;
 bool running = false;
 bool paced = true;  // false: frames run only when the page asks (pikuro_web_step)
 
+// The bodies are JavaScript: clang-format would break them.
+// clang-format off
 EM_JS(void, tell_page_ready, (int ok, const char* why),
       { window.pikuroReady(ok, UTF8ToString(why)); });
 EM_JS(void, tell_page_ended, (), { window.pikuroEnded(); });
+// The page fetches the assets while the game runs (web/loader.js).
+EM_JS(int, page_has_file, (const char* path), { return window.pikuroFiles.has(UTF8ToString(path)) ? 1 : 0; });
+EM_JS(void, page_wants_file, (const char* path, int waiting), { window.pikuroFiles.want(UTF8ToString(path), !!waiting); });
+// clang-format on
 
 // One game frame; false once the game has ended, which the page is told.
 bool one_frame() {
-    if (game->step()) return true;
-    emscripten_cancel_main_loop();
-    running = false;
-    tell_page_ended();
-    return false;
+    const double start = emscripten_get_now();
+    const bool waited = game->waiting_for_files();
+    if (!game->step()) {
+        emscripten_cancel_main_loop();
+        running = false;
+        tell_page_ended();
+        return false;
+    }
+    if (!waited) work.add(emscripten_get_now() - start);
+    next.look(game->game());
+    return true;
 }
 
 // One animation frame of the browser: the game frames that are due.
@@ -66,6 +83,23 @@ EMSCRIPTEN_KEEPALIVE void pikuro_web_step(int frames) {
     if (!game || !running || paced) return;
     while (frames-- > 0 && one_frame()) {
     }
+}
+
+// The page's drawing context was lost and is back (web/loader.js lets it come back): the
+// game makes its picture again, as after a reset of the graphics device anywhere.
+EMSCRIPTEN_KEEPALIVE void pikuro_web_context_restored() {
+    SDL_Event e{};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&e);
+}
+
+// The game's own work per frame, in milliseconds, and how long it waited for files:
+// "frames mean p95 max waited_steps resets".
+EMSCRIPTEN_KEEPALIVE const char* pikuro_web_work() {
+    static std::string text;
+    text = work.summary() + " " + std::to_string(game ? game->steps_waited() : 0) + " " +
+           std::to_string(game ? game->output_resets() : 0);
+    return text.c_str();
 }
 
 // The phone's back gesture or the browser's back button: the back key of the game.
@@ -111,8 +145,17 @@ int main(int argc, char** argv) {
         else if (a == "--manual-frames")
             paced = false;
     }
+    // Keys reach the game only while its canvas has the focus (from the cover's tap on): the
+    // page's own controls, the cover's call to tap first, keep Tab, Enter and Space.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    pikuro::sdl::set_arrivals(
+        [](const std::string& path) { return page_has_file(path.c_str()) != 0; },
+        [](const std::string& path, bool waiting) {
+            page_wants_file(path.c_str(), waiting ? 1 : 0);
+        });
     game = std::make_unique<pikuro::sdl::app>(options, std::make_unique<pikuro::no_services>());
     const bool ok = game->ok();
+    if (ok) game->draw_background_ahead();  // under the cover, while it waits for its tap
     const std::string why = ok ? "" : game->failure();
     if (!ok) game.reset();
     tell_page_ready(ok ? 1 : 0, why.c_str());
