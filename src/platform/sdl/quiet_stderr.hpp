@@ -14,7 +14,8 @@ public:
     quiet_stderr& operator=(const quiet_stderr&) = delete;
 
 private:
-    int saved_ = -1;  // the stream's own descriptor, put back at the end
+    // The stream's own descriptor, put back at the end; unused where nothing is silenced.
+    [[maybe_unused]] int saved_ = -1;
 };
 
 }  // namespace pikuro::sdl
