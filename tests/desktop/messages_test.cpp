@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,16 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         std::string line;
         for (int i = 0; i < 40 && std::getline(whole, line); ++i) part << line << "\n";
     }
+    // Asset lists that are no list: a device without end, a pipe nobody writes to, a file far
+    // longer than any list of assets, and one with a single fault.
+    const fs::path device = scratch.path / "device", pipe = scratch.path / "pipe",
+                   huge = scratch.path / "huge", one = scratch.path / "one";
+    for (const auto& d : {device, pipe, huge, one}) fs::create_directories(d);
+    fs::create_symlink("/dev/zero", device / "manifest.txt");
+    ::mkfifo((pipe / "manifest.txt").c_str(), 0600);
+    std::ofstream(huge / "manifest.txt") << std::string(3 << 20, '#') << "\nend 0\n";
+    std::ofstream(one / "manifest.txt")
+        << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0') << "\nend 2\n";
 
     struct row {
         std::string name;
@@ -100,6 +111,30 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
          {},
          "the game's asset list manifest.txt in " + cut.string() +
              " is damaged (line 40: no end line"},
+        {"an asset list that is a device",
+         false,
+         device.string(),
+         {},
+         "the game's asset list manifest.txt in " + device.string() +
+             " is not a regular file; set PIKURO_ASSETS"},
+        {"an asset list that is a pipe",
+         false,
+         pipe.string(),
+         {},
+         "the game's asset list manifest.txt in " + pipe.string() + " is not a regular file"},
+        {"an asset list too long",
+         false,
+         huge.string(),
+         {},
+         "the game's asset list manifest.txt in " + huge.string() +
+             " is longer than any list of assets (1048576 bytes)"},
+        {"an asset list with one fault",
+         false,
+         one.string(),
+         {},
+         "the game's asset list manifest.txt in " + one.string() +
+             " is damaged (line 2: the end line counts 2 entries, 1 comes before it; 1 fault "
+             "in all); set PIKURO_ASSETS to the folder that holds them"},
     };
     for (const auto& r : rows) {
         std::vector<std::unique_ptr<scoped_env>> env;

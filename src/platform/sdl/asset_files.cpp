@@ -1,5 +1,9 @@
 #include "platform/sdl/asset_files.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
 
 #include "runtime/sha256.hpp"
@@ -86,6 +90,39 @@ std::optional<std::string> read_asset_text(const std::string& relative) {
     while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) text.append(buffer, n);
     SDL_RWclose(rw);
     return text;
+}
+
+bounded_text read_bounded_asset_text(const std::string& relative, std::size_t limit) {
+    bounded_text out;
+    std::string text(limit + 1, '\0');  // one byte more tells a file that is too long
+    std::size_t got = 0;
+    if (folder().root.empty()) {
+        // The phone's package: SDL reads its assets, which are all plain files.
+        SDL_RWops* rw = open_asset(relative);
+        if (!rw) return {bounded_text::fault::unreadable, {}};
+        for (std::size_t n; got < text.size() &&
+                            (n = SDL_RWread(rw, text.data() + got, 1, text.size() - got)) > 0;)
+            got += n;
+        SDL_RWclose(rw);
+    } else {
+        // Not blocking: opening a pipe for reading would wait for a writer for ever.
+        const int fd =
+            ::open((folder().root + relative).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return {bounded_text::fault::unreadable, {}};
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return {bounded_text::fault::not_a_file, {}};
+        }
+        for (ssize_t n;
+             got < text.size() && (n = ::read(fd, text.data() + got, text.size() - got)) > 0;)
+            got += static_cast<std::size_t>(n);
+        ::close(fd);
+    }
+    if (got > limit) return {bounded_text::fault::too_long, {}};
+    text.resize(got);
+    out.text = std::move(text);
+    return out;
 }
 
 }  // namespace pikuro::sdl

@@ -5,6 +5,9 @@
 namespace pikuro::sdl {
 namespace {
 
+// The most an asset list may hold: the game's lists a few hundred entries in about 40 KB.
+constexpr std::size_t manifest_limit = 1 << 20;
+
 // The first file of the manifest that cannot be opened, or "" when all can.
 std::string first_unreadable(const manifest& m) {
     auto readable = [](const std::string& file) {
@@ -28,17 +31,27 @@ loaded_assets load_game_assets(const std::string& folder, const std::string& hin
     const std::string where = folder.empty() ? "the package" : folder;
     const std::string end = hint.empty() ? "" : "; " + hint;
     loaded_assets out;
-    auto text = read_asset_text("manifest.txt");
-    if (!text) {
+    const auto text = read_bounded_asset_text("manifest.txt", manifest_limit);
+    using fault = bounded_text::fault;
+    if (text.why == fault::unreadable) {
         out.failure =
             "the game's assets could not be read: no readable manifest.txt in " + where + end;
         return out;
     }
-    out.list = manifest::parse(*text);
-    if (out.list.errors() > 0) {
+    if (text.why != fault::none) {
+        out.failure =
+            "the game's asset list manifest.txt in " + where +
+            (text.why == fault::not_a_file ? " is not a regular file"
+                                           : " is longer than any list of assets (" +
+                                                 std::to_string(manifest_limit) + " bytes)") +
+            end;
+        return out;
+    }
+    out.list = manifest::parse(text.text);
+    if (const int faults = out.list.errors(); faults > 0) {
         out.failure = "the game's asset list manifest.txt in " + where + " is damaged (" +
-                      out.list.first_error() + ", " + std::to_string(out.list.errors()) +
-                      " faults in all)" + end;
+                      out.list.first_error() + "; " + std::to_string(faults) +
+                      (faults == 1 ? " fault" : " faults") + " in all)" + end;
     } else if (const std::string missing = first_unreadable(out.list); !missing.empty()) {
         out.failure = "the game's assets in " + where + " are incomplete: " + missing +
                       " cannot be read" + end;
