@@ -1,5 +1,7 @@
 #include "platform/files/file_storage.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,8 +52,12 @@ std::filesystem::path file_storage::path(const std::string& name) const {
 
 bool file_storage::exists(const std::string& name) const {
     const auto p = path(name);
+    if (p.empty()) return false;
     std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+    const bool regular = std::filesystem::is_regular_file(p, ec);
+    // A folder that may not be searched tells nothing of its files: not the same as missing.
+    if (ec && ec != std::errc::no_such_file_or_directory) failed("read", name, ec.message());
+    return regular;
 }
 
 bool file_storage::write(const std::string& name, const std::string& text) {
@@ -93,28 +99,39 @@ bool file_storage::commit(const std::filesystem::path& temp, const std::filesyst
     return !ec;
 }
 
-std::optional<std::string> file_storage::read(const std::string& name) const {
+read_result file_storage::read_file(const std::string& name) const {
+    using outcome = read_result::outcome;
     const auto p = path(name);
-    if (p.empty()) return std::nullopt;
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-    if (!f) {
-        if (errno != ENOENT) failed("read", name, errno_text());
-        return std::nullopt;
+    if (p.empty()) return {};
+    // Not blocking: a pipe put in the file's place must not stop the game.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        failed("read", name, errno_text());
+        return {outcome::unreadable, {}};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);  // a folder or a device where the file should be: no file of the game
+        return {};
     }
     // One byte more than a file may hold tells a file that is too long.
     std::string text(max_bytes + 1, '\0');
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    const bool bad = std::ferror(f) != 0;
-    const std::string reason = bad ? errno_text() : "";
-    std::fclose(f);
-    if (bad || n > max_bytes) {
-        failed("read", name, bad ? reason : "longer than " + std::to_string(max_bytes) + " bytes");
-        return std::nullopt;
+    std::size_t n = 0;
+    ssize_t got = 0;
+    while (n < text.size() && (got = ::read(fd, text.data() + n, text.size() - n)) > 0)
+        n += static_cast<std::size_t>(got);
+    const std::string reason = got < 0 ? errno_text() : "";
+    ::close(fd);
+    if (got < 0) {
+        failed("read", name, reason);
+        return {outcome::unreadable, {}};
     }
     succeeded("read", name);
+    if (n > max_bytes) return {outcome::too_long, {}};  // damaged: the reader says where it goes
     text.resize(n);
     if (const auto line_end = text.find('\n'); line_end != std::string::npos) text.resize(line_end);
-    return text;
+    return {outcome::read, std::move(text)};
 }
 
 bool file_storage::rename(const std::string& from, const std::string& to) {
@@ -134,6 +151,10 @@ void file_storage::remove(const std::string& name) {
         failed("delete", name, ec.message());
     else
         succeeded("delete", name);
+}
+
+void file_storage::note(const std::string& name, const std::string& what) {
+    if (log_) log_->line(name + " in " + folder_.string() + " " + what);
 }
 
 std::filesystem::path saves_folder(const std::string& given, const char* system_folder,

@@ -11,8 +11,9 @@ namespace pikuro {
 // Files in one folder. A write goes to a temporary file that is flushed to disk and then
 // renamed over the target, so a crash leaves either the old content or the new.
 //
-// Files are small: a file longer than max_bytes is not read at all and reads as unreadable
-// (the game's files are a few dozen bytes; anything that long is damaged).
+// Files are small: a file longer than max_bytes is not read at all and reads as too long
+// (the game's files are a few dozen bytes; anything that long is damaged). Something that is
+// not a regular file (a folder, a pipe) reads as missing, without waiting on it.
 //
 // Failures are not the caller's to check, but they are never silent: each file that cannot
 // be written, read or deleted gets one line in the log, naming it, its folder and the reason,
@@ -25,9 +26,11 @@ public:
     explicit file_storage(std::filesystem::path folder, debug_log* log = nullptr);
     bool exists(const std::string& name) const override;
     bool write(const std::string& name, const std::string& text) override;
-    std::optional<std::string> read(const std::string& name) const override;
+    read_result read_file(const std::string& name) const override;
     bool rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
+    // "<name> in <folder> <what>".
+    void note(const std::string& name, const std::string& what) override;
     const std::filesystem::path& folder() const { return folder_; }
 
 protected:
