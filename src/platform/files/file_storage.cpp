@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace pikuro {
@@ -16,7 +18,7 @@ std::string errno_text() { return std::strerror(errno); }
 
 file_storage::file_storage(std::filesystem::path folder, debug_log* log)
     : folder_(std::move(folder)), log_(log) {
-    make_folder();
+    if (make_folder()) remove_stale_temporaries();
 }
 
 bool file_storage::make_folder() const {
@@ -67,10 +69,17 @@ bool file_storage::write(const std::string& name, const std::string& text) {
         failed("save", name, "the folder is missing");
         return false;
     }
-    auto temp = target;
-    temp += ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
+    // A temporary file of this process's own, made new: never one that another game on the
+    // same folder is writing, never through a link that stands where it would be.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        temp = target;
+        temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(next_temp_++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
         failed("save", name, errno_text());
         return false;
     }
@@ -78,10 +87,13 @@ bool file_storage::write(const std::string& name, const std::string& text) {
     const auto check = [&](bool ok) {
         if (!ok && reason.empty()) reason = errno_text();
     };
-    check(std::fwrite(text.data(), 1, text.size(), f) == text.size());
-    check(std::fflush(f) == 0);
-    check(::fsync(fileno(f)) == 0);
-    check(std::fclose(f) == 0);
+    for (std::size_t done = 0; done < text.size() && reason.empty();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        check(n > 0);
+        if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    check(::fsync(fd) == 0);
+    check(::close(fd) == 0);
     if (reason.empty() && !commit(temp, target)) reason = "it could not be put in place";
     if (!reason.empty()) {
         std::error_code ec;
@@ -91,6 +103,43 @@ bool file_storage::write(const std::string& name, const std::string& text) {
     }
     succeeded("save", name);
     return true;
+}
+
+void file_storage::remove_stale_temporaries() {
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!stale_temporary(file)) continue;
+        std::error_code gone;
+        removed +=
+            std::filesystem::remove(it->path(), gone) ? 1 : 0;  // a link itself, not its target
+    }
+    if (removed > 0 && log_)
+        log_->line("removed " + std::to_string(removed) + " temporary file" +
+                   (removed == 1 ? "" : "s") + " of saves cut short in " + folder_.string());
+}
+
+bool stale_temporary(const std::string& file) {
+    // The shared name of earlier versions: "<name>.dat.tmp".
+    constexpr std::string_view old_suffix = ".dat.tmp";
+    if (file.size() > old_suffix.size() && file.ends_with(old_suffix)) return true;
+    // "<name>.tmp.<pid>.<n>", of a process that no longer runs.
+    const auto counter = file.rfind('.');
+    if (counter == std::string::npos || counter == 0) return false;
+    const auto pid_at = file.rfind('.', counter - 1);
+    if (pid_at == std::string::npos || pid_at < 4 || file.compare(pid_at - 4, 4, ".tmp") != 0)
+        return false;
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        if (from >= to || to - from > 9) return false;
+        for (std::size_t i = from; i < to; ++i)
+            if (file[i] < '0' || file[i] > '9') return false;
+        return true;
+    };
+    if (!digits(pid_at + 1, counter) || !digits(counter + 1, file.size())) return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(file.substr(pid_at + 1, counter - pid_at - 1)));
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 bool file_storage::commit(const std::filesystem::path& temp, const std::filesystem::path& target) {

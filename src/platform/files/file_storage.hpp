@@ -9,7 +9,11 @@
 namespace pikuro {
 
 // Files in one folder. A write goes to a temporary file that is flushed to disk and then
-// renamed over the target, so a crash leaves either the old content or the new.
+// renamed over the target, so a crash leaves either the old content or the new. The
+// temporary file is "<name>.tmp.<pid>.<n>", of this process alone, and made new (never
+// through a link): two games on one folder never write into each other's, and a reader sees
+// a whole file of one or of the other. Those that games killed during a save left behind are
+// removed when the folder is next opened, once their game no longer runs.
 //
 // Files are small: a file longer than max_bytes is not read at all and reads as too long
 // (the game's files are a few dozen bytes; anything that long is damaged). Something that is
@@ -39,6 +43,7 @@ protected:
 
 private:
     std::filesystem::path path(const std::string& name) const;
+    void remove_stale_temporaries();
     bool make_folder() const;
     // One log line for the first failure of `what` on `name`; a success clears it.
     void failed(const std::string& what, const std::string& name, const std::string& reason) const;
@@ -47,7 +52,12 @@ private:
     std::filesystem::path folder_;
     debug_log* log_;
     mutable std::set<std::string> failing_;
+    unsigned next_temp_ = 0;
 };
+
+// True for a temporary file of a save that was cut short: the shared "<name>.dat.tmp" of
+// earlier versions, or "<name>.tmp.<pid>.<n>" of a process that no longer runs.
+bool stale_temporary(const std::string& file);
 
 // Where the saves go: the folder given, else `system_folder` (the system's folder for the
 // app's own data; null when there is none, which on a desktop means there is no home
