@@ -10,6 +10,8 @@
 
 #include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
+#include "sdl/log_capture.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::desktop {
@@ -163,6 +165,44 @@ TEST(StartUpMessages, AWindowOnADriverAskedForByNameIsFine) {
     ASSERT_TRUE(game.ok()) << game.failure();
     game.run();
     EXPECT_EQ(game.game().frame_number(), 3u);
+}
+
+// Where the saves go when no folder is given: an empty variable counts as none (SDL would
+// take HOME="" for a home at the root and save under /.local/share).
+TEST(StartUpMessages, AnEmptyHomeIsNoHome) {
+    testing::temp_folder scratch;
+    namespace fs = std::filesystem;
+    const fs::path here = fs::current_path();
+    fs::current_path(scratch.path);
+    const std::string home = (scratch.path / "home").string();
+    struct row {
+        const char *xdg, *home;
+        fs::path folder;
+        bool said;  // the log says where the saves go, there being no home folder
+    };
+    const row rows[] = {
+        {nullptr, "", scratch.path / "pikuro-saves", true},
+        {"", "", scratch.path / "pikuro-saves", true},
+        {"", home.c_str(), fs::path(home) / ".local/share/pikuro/pikuro", false},
+        {nullptr, home.c_str(), fs::path(home) / ".local/share/pikuro/pikuro", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME ") +
+                     (r.xdg ? "\"" + std::string(r.xdg) + "\"" : "unset") + ", HOME \"" + r.home +
+                     "\"");
+        scoped_env xdg("XDG_DATA_HOME", r.xdg), home_env("HOME", r.home);
+        sdl::log_capture log;
+        sdl::app_options options;
+        options.offscreen_scale = 1;
+        options.assets_folder = PIKURO_ASSETS_DIR;
+        sdl::app game(options, desktop_services(false));
+        ASSERT_TRUE(game.ok()) << game.failure();
+        EXPECT_TRUE(fs::is_directory(r.folder)) << r.folder;
+        EXPECT_EQ(
+            testing::lines_naming(log, "no home folder: progress is saved in " + r.folder.string()),
+            r.said ? 1 : 0);
+    }
+    fs::current_path(here);
 }
 
 }  // namespace

@@ -218,3 +218,15 @@ std::filesystem::path saves_folder(const std::string& given, const char* system_
 }
 
 }  // namespace pikuro
+
+namespace pikuro {
+
+std::string desktop_data_folder(const char* xdg_data_home, const char* home,
+                                const std::string& app) {
+    if (xdg_data_home && *xdg_data_home)
+        return (std::filesystem::path(xdg_data_home) / app).string();
+    if (home && *home) return (std::filesystem::path(home) / ".local/share" / app).string();
+    return {};
+}
+
+}  // namespace pikuro

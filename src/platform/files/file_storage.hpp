@@ -65,4 +65,10 @@ bool stale_temporary(const std::string& file);
 std::filesystem::path saves_folder(const std::string& given, const char* system_folder,
                                    debug_log& log);
 
+// A desktop's folder for the data of the app `app`, by the XDG rules: $XDG_DATA_HOME/<app>,
+// else $HOME/.local/share/<app>, a variable that is set but empty counting as unset (an
+// empty HOME would put the saves under /.local/share). Empty when neither names a folder.
+std::string desktop_data_folder(const char* xdg_data_home, const char* home,
+                                const std::string& app);
+
 }  // namespace pikuro
