@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
+#include "runtime/sha256.hpp"
 #include "sdl/log_capture.hpp"
 #include "support/log_lines.hpp"
 #include "support/test_game.hpp"
@@ -67,6 +69,40 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
     fs::create_symlink("/dev/zero", device / "manifest.txt");
     ::mkfifo((pipe / "manifest.txt").c_str(), 0600);
     std::ofstream(huge / "manifest.txt") << std::string(3 << 20, '#') << "\nend 0\n";
+    // The list of the game's own assets, with a font replaced: by bytes the list does not
+    // describe, or by bytes that are no font at all but that the list was made from.
+    const fs::path changed_font = scratch.path / "changed_font", no_font = scratch.path / "no_font";
+    const std::string shipped_list = [] {
+        std::ifstream in(std::string(PIKURO_ASSETS_DIR) + "/manifest.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    for (const auto& d : {changed_font, no_font}) {
+        fs::create_directories(d);
+        for (const char* sub : {"images", "sounds", "fonts"})
+            fs::create_directory_symlink(fs::path(PIKURO_ASSETS_DIR) / sub, d / sub);
+    }
+    fs::remove(changed_font / "fonts");
+    fs::copy(fs::path(PIKURO_ASSETS_DIR) / "fonts", changed_font / "fonts",
+             fs::copy_options::recursive);
+    std::ofstream(changed_font / "fonts/Comfortaa-Bold.ttf", std::ios::binary | std::ios::trunc)
+        << std::string(134916, 'x');
+    std::ofstream(changed_font / "manifest.txt") << shipped_list;
+    {
+        const std::string not_a_font(134916, 'x');
+        std::string list = shipped_list;
+        const std::string old_check =
+            "134916 0b82ab5fdba8e0147e38e89237ea4a430f0d7017c313d9b8e56a309acde756c0";
+        list.replace(list.find(old_check), old_check.size(),
+                     "134916 " + sha256_hex(not_a_font) + " ");
+        fs::remove(no_font / "fonts");
+        fs::copy(fs::path(PIKURO_ASSETS_DIR) / "fonts", no_font / "fonts",
+                 fs::copy_options::recursive);
+        std::ofstream(no_font / "fonts/Comfortaa-Bold.ttf", std::ios::binary | std::ios::trunc)
+            << not_a_font;
+        std::ofstream(no_font / "manifest.txt") << list;
+    }
     std::ofstream(one / "manifest.txt")
         << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0') << "\nend 2\n";
 
@@ -137,8 +173,21 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
          "the game's asset list manifest.txt in " + one.string() +
              " is damaged (line 2: the end line counts 2 entries, 1 comes before it; 1 fault "
              "in all); set PIKURO_ASSETS to the folder that holds them"},
+        {"a font that is not the one listed",
+         false,
+         changed_font.string(),
+         {},
+         "the game's font fonts/Comfortaa-Bold.ttf in " + changed_font.string() +
+             " is damaged (its content is not the one listed (SHA-256 differs)); set "
+             "PIKURO_ASSETS"},
+        {"a font that cannot be drawn with",
+         false,
+         no_font.string(),
+         {},
+         "the game's font fonts/Comfortaa-Bold.ttf in " + no_font.string() + " is damaged ("},
     };
     for (const auto& r : rows) {
+        sdl::log_capture log;
         std::vector<std::unique_ptr<scoped_env>> env;
         for (const auto& [name, value] : r.env)
             env.push_back(std::make_unique<scoped_env>(name, value));
@@ -151,6 +200,7 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         EXPECT_FALSE(game.ok()) << r.name;
         EXPECT_EQ(game.failure().rfind(r.expected, 0), 0u) << r.name << ": " << game.failure();
         EXPECT_EQ(game.failure().find('\n'), std::string::npos) << r.name;
+        EXPECT_TRUE(log.lines.empty()) << r.name << ": " << log.lines.front();  // that one line
     }
 }
 

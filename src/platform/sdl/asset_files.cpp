@@ -17,6 +17,7 @@ struct asset_folder {
     std::string root;
     std::map<std::string, file_check> checks;
     std::map<std::string, verdict> verdicts;
+    std::map<std::string, std::string> faults;  // of the damaged files
 };
 
 asset_folder& folder() {
@@ -55,28 +56,35 @@ std::string fault_of(const std::string& relative, const file_check& want) {
 
 void set_asset_root(std::string r) {
     if (!r.empty() && r.back() != '/') r += '/';
-    folder().root = std::move(r);
+    folder() = asset_folder{std::move(r), {}, {}, {}};  // another folder: nothing checked yet
 }
 
 void check_assets_against(const manifest& assets) {
     folder().checks = assets.checks();
     folder().verdicts.clear();
+    folder().faults.clear();
+}
+
+std::string asset_fault(const std::string& relative) {
+    auto& f = folder();
+    const auto want = f.checks.find(relative);
+    if (want == f.checks.end()) return "";
+    auto& v = f.verdicts[relative];
+    if (v == verdict::unchecked) {
+        auto fault = fault_of(relative, want->second);
+        v = fault.empty() ? verdict::good : verdict::damaged;
+        if (!fault.empty()) f.faults[relative] = std::move(fault);
+    }
+    return v == verdict::damaged ? f.faults[relative] : "";
 }
 
 SDL_RWops* open_asset(const std::string& relative) {
-    auto& f = folder();
-    if (auto want = f.checks.find(relative); want != f.checks.end()) {
-        auto& v = f.verdicts[relative];
-        if (v == verdict::damaged) return nullptr;
-        if (v == verdict::unchecked) {
-            if (const auto fault = fault_of(relative, want->second); !fault.empty()) {
-                SDL_Log("damaged asset: %s (%s); the game goes on without it", relative.c_str(),
-                        fault.c_str());
-                v = verdict::damaged;
-                return nullptr;
-            }
-            v = verdict::good;
-        }
+    const bool checked = folder().verdicts.contains(relative);
+    if (const auto fault = asset_fault(relative); !fault.empty()) {
+        if (!checked)
+            SDL_Log("damaged asset: %s (%s); the game goes on without it", relative.c_str(),
+                    fault.c_str());
+        return nullptr;
     }
     return open_file(relative);
 }

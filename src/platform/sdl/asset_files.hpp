@@ -29,5 +29,8 @@ bounded_text read_bounded_asset_text(const std::string& relative, std::size_t li
 void set_asset_root(std::string root);
 // From now on, the files that `assets` lists are checked before they open.
 void check_assets_against(const manifest& assets);
+// Checks a listed file now, without a word in the log: why it is damaged, or "" when it is
+// as listed (or not listed). open_asset then opens it, or gives nothing, without a word.
+std::string asset_fault(const std::string& relative);
 
 }  // namespace pikuro::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/game_assets.hpp"
 
+#include <SDL_ttf.h>
+
 #include "platform/sdl/asset_files.hpp"
 
 namespace pikuro::sdl {
@@ -21,6 +23,21 @@ std::string first_unreadable(const manifest& m) {
         if (!readable(file)) return file;
     for (const auto& [name, f] : m.fonts())
         if (!readable(f.file)) return f.file;
+    return {};
+}
+
+// The first font that the game cannot draw with, as "<file> is damaged (why)"; "" when all
+// can be. Without its fonts the game would show no label on any button.
+std::string first_damaged_font(const manifest& m) {
+    for (const auto& [name, f] : m.fonts()) {
+        std::string fault = asset_fault(f.file);
+        if (fault.empty() && TTF_WasInit()) {
+            TTF_Font* font = TTF_OpenFontRW(open_asset(f.file), 1, f.pixel_size);
+            if (!font) fault = TTF_GetError();
+            if (font) TTF_CloseFont(font);
+        }
+        if (!fault.empty()) return f.file + " in %s is damaged (" + fault + ")";
+    }
     return {};
 }
 
@@ -57,6 +74,10 @@ loaded_assets load_game_assets(const std::string& folder, const std::string& hin
                       " cannot be read" + end;
     } else {
         check_assets_against(out.list);  // from here on, each file is checked before decoding
+        if (std::string font = first_damaged_font(out.list); !font.empty()) {
+            font.replace(font.find("%s"), 2, where);
+            out.failure = "the game's font " + font + end;
+        }
     }
     return out;
 }
