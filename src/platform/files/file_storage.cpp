@@ -24,7 +24,9 @@ file_storage::file_storage(std::filesystem::path folder, debug_log* log)
 bool file_storage::make_folder() const {
     std::error_code ec;
     if (std::filesystem::is_directory(folder_, ec)) return true;
-    std::filesystem::create_directories(folder_, ec);
+    // The player's own, as the system's folder for the app's data would be made.
+    if (std::filesystem::create_directories(folder_, ec))
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ec);
     if (ec)
         failed("make the saves folder", "", ec.message());
     else
