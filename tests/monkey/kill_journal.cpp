@@ -31,11 +31,20 @@ std::string entry(const std::optional<std::string>& text) { return text ? "=" + 
 
 kill_journal::kill_journal(const std::filesystem::path& journal, const std::filesystem::path& saves,
                            std::uint64_t kill_at)
-    : out_(journal, std::ios::trunc), kill_at_(kill_at) {
-    const file_storage files(saves);
-    for (const auto& name : save_files())
-        out_ << name << '\t' << entry(files.exists(name) ? files.read(name) : std::nullopt) << '\n';
-    out_.flush();
+    : kill_at_(kill_at) {
+    // The snapshot is put in place whole: a kill before that leaves the last run's journal,
+    // which still describes the files, as nothing is saved before the watch starts.
+    auto fresh = journal;
+    fresh += ".new";
+    {
+        std::ofstream snapshot(fresh, std::ios::trunc);
+        const file_storage files(saves);
+        for (const auto& name : save_files())
+            snapshot << name << '\t' << entry(files.exists(name) ? files.read(name) : std::nullopt)
+                     << '\n';
+    }
+    std::filesystem::rename(fresh, journal);
+    out_.open(journal, std::ios::app);
     save_watch::current() = this;
 }
 
@@ -63,7 +72,7 @@ std::string check_against_journal(const std::filesystem::path& journal,
         const auto tab = line.find('\t');
         if (tab != std::string::npos) written[line.substr(0, tab)].push_back(line.substr(tab + 1));
     }
-    if (written.empty()) return "no journal in " + journal.string();
+    // No journal yet: the game was killed before it began watching, so before any save.
     const file_storage files(saves);  // opening the folder removes what a kill left behind
     for (const auto& [name, contents] : written) {
         const auto now = entry(files.exists(name) ? files.read(name) : std::nullopt);

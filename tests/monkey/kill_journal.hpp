@@ -30,7 +30,7 @@ private:
 // After a kill: "" when every save file in `saves` holds what the journal last wrote to it, or
 // what it held before that write (old or new, never torn, never another), when no temporary
 // file is left once the folder is opened again, and when every progress file is valid; else
-// the first fault.
+// the first fault. With no journal (a kill before the watch began) only the last two hold.
 std::string check_against_journal(const std::filesystem::path& journal,
                                   const std::filesystem::path& saves);
 
