@@ -1,7 +1,8 @@
 // Decodes asset files as the game does, for tools/make_manifest.py: each picture with the
 // game's own check and SDL_image, each sound with SDL_mixer (as a whole chunk, which decodes it
-// through) after a check of its Ogg pages, as a cut file decodes without a word. A file that fails, or whose decoding writes anything (a library's warning), is
-// named with what was said; nothing is hashed or listed from it.
+// through) after a check of its Ogg pages, as a cut file decodes without a word. A file that fails,
+// or whose decoding writes anything (a library's warning), is named with what was said; nothing is
+// hashed or listed from it.
 //
 //   pikuro_decode FILE...     exits with 1 when a file does not decode cleanly
 #include <SDL.h>
