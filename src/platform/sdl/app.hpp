@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "platform/files/file_storage.hpp"
 #include "interfaces/phone_services.hpp"
 #include "interfaces/platform.hpp"
+#include "platform/files/file_storage.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_device.hpp"

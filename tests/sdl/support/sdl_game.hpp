@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "interfaces/platform.hpp"
 #include "platform/files/file_storage.hpp"
 #include "platform/headless/scripted_device.hpp"
-#include "interfaces/platform.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sim/sim_ads.hpp"
