@@ -1,12 +1,13 @@
 # Installs the Debian packages that playing, or building and testing, need, when any is
 # missing. Sourced by the other scripts: `pikuro_install_deps game` for the game alone,
 # `pikuro_install_deps test` for everything a developer builds and runs.
-pikuro_game_packages=(cmake g++ make pkg-config
+pikuro_game_packages=(cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
 # Tests, benchmarks, asset checks (python3, ffmpeg), packaging checks (appstream,
-# desktop-file-utils; dpkg-dev and file for the .deb's library dependencies).
+# desktop-file-utils; dpkg-dev and file for the .deb's library dependencies, lintian for
+# its checks).
 pikuro_test_packages=(python3 ffmpeg libgtest-dev libgmock-dev libbenchmark-dev
-  appstream desktop-file-utils dpkg-dev file)
+  appstream desktop-file-utils dpkg-dev file lintian)
 
 pikuro_install_deps() {
   local wanted=("${pikuro_game_packages[@]}")

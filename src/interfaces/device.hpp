@@ -1,7 +1,12 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace pikuro {
+
+// The languages the game speaks, by their device codes; any other plays in English.
+inline constexpr std::array<std::string_view, 2> game_languages{"es", "en"};
 
 // Device services. Results of opening an address and of sharing are not reported.
 class device {

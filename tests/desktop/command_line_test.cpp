@@ -36,6 +36,8 @@ TEST(CommandLine, ReadsEachOption) {
         {{"--lang"}, action::error, "--lang needs a value"},
         {{"--save", ""}, action::error, "--save needs a value"},
         {{"--lang", "--fullscreen"}, action::error, "--lang needs a value"},
+        {{"--lang", "xx"}, action::error, "unknown language \"xx\" for --lang (known: es, en)"},
+        {{"--lang", "ES"}, action::error, "unknown language \"ES\" for --lang (known: es, en)"},
         {{"--frames", "ten"}, action::error, "--frames needs a whole number above 0"},
         {{"--frames", "0"}, action::error, "--frames needs a whole number above 0"},
         {{"--frames", "12x"}, action::error, "--frames needs a whole number above 0"},

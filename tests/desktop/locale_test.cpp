@@ -9,7 +9,7 @@
 namespace pikuro::sdl {
 namespace {
 
-TEST(LocaleLanguage, TheFirstVariableSetInOrderOfPrecedenceDecides) {
+TEST(LocaleLanguage, GettextsOrderOfTheVariablesDecides) {
     struct row {
         std::map<std::string, std::string> env;
         std::string expected;
@@ -20,15 +20,20 @@ TEST(LocaleLanguage, TheFirstVariableSetInOrderOfPrecedenceDecides) {
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "es_MX.UTF-8"}}, "es"},
         {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", "es_AR.UTF-8"}}, "es"},
         {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "es_ES.UTF-8"}}, "en"},
-        {{{"LANGUAGE", "es:en"}}, "es"},
-        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "en"},
-        {{{"LC_ALL", ""}, {"LANG", "es"}}, "es"},           // set but empty: the next one
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "es"}}, "en"},  // the C locale is English
+        {{{"LANGUAGE", "es:en"}}, "en"},  // no locale is the C locale: LANGUAGE is not read
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, "es"},  // LANGUAGE first, as in gettext
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LANGUAGE", "es_MX:en"}}, "es"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:es:en"}}, "es"},  // the first the game speaks
+        {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "fr:de"}}, "fr"},     // none: the first (English)
+        {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", ""}}, "es"},          // set but empty: not read
+        {{{"LC_ALL", ""}, {"LANG", "es"}}, "es"},                     // set but empty: the next one
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "es"}}, "en"},            // the C locale is English
         {{{"LC_ALL", "POSIX"}}, "en"},
         {{{"LANG", "ES_es"}}, "es"},
         {{{"LANG", "es@euro"}}, "es"},
         {{{"LANG", "ast_ES.UTF-8"}}, "ast"},
-        {{{"LANG", "x"}, {"LANGUAGE", "es"}}, "es"},  // not a language code: the next one
+        {{{"LANG", "x"}, {"LC_MESSAGES", "es_ES"}}, "es"},  // not a language code: the next one
+        {{{"LANG", "x"}, {"LANGUAGE", "es"}}, "en"},        // naming no language: the C locale
     };
     for (const auto& r : rows) {
         const auto get = [&](const char* name) -> const char* {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
+#include "platform/sdl/no_display.hpp"
 #include "runtime/sha256.hpp"
 #include "sdl/log_capture.hpp"
 #include "support/log_lines.hpp"
@@ -117,8 +121,12 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         {"no display",
          true,
          PIKURO_ASSETS_DIR,
-         {{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}},
-         "no display to open the game's window on"},
+         {{"SDL_VIDEODRIVER", nullptr},
+          {"DISPLAY", nullptr},
+          {"WAYLAND_DISPLAY", nullptr},
+          {"XDG_RUNTIME_DIR", nullptr}},
+         "no display to open the game's window on: tried X11 (DISPLAY is not set) and Wayland "
+         "(WAYLAND_DISPLAY is not set; no compositor at the default wayland-0)"},
         {"no assets folder",
          false,
          (scratch.path / "nowhere").string(),
@@ -196,12 +204,69 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         options.assets_folder = r.assets;
         options.assets_hint = assets_hint();
         options.save_folder = scratch.path.string();
-        sdl::app game(options, desktop_services(false));
-        EXPECT_FALSE(game.ok()) << r.name;
-        EXPECT_EQ(game.failure().rfind(r.expected, 0), 0u) << r.name << ": " << game.failure();
-        EXPECT_EQ(game.failure().find('\n'), std::string::npos) << r.name;
+        // The game's line is its failure(); nothing else reaches the terminal, not even
+        // the Wayland client library's complaint about XDG_RUNTIME_DIR.
+        ::testing::internal::CaptureStderr();
+        std::optional<sdl::app> game;
+        game.emplace(options, desktop_services(false));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << r.name;
+        EXPECT_FALSE(game->ok()) << r.name;
+        EXPECT_EQ(game->failure().rfind(r.expected, 0), 0u) << r.name << ": " << game->failure();
+        EXPECT_EQ(game->failure().find('\n'), std::string::npos) << r.name;
         EXPECT_TRUE(log.lines.empty()) << r.name << ": " << log.lines.front();  // that one line
     }
+}
+
+// What the no-display line names, for each way the display can be missing.
+TEST(StartUpMessages, NoDisplayNamesWhatWasTried) {
+    const std::string start = "no display to open the game's window on: ";
+    const std::string no_wayland =
+        "Wayland (WAYLAND_DISPLAY is not set; no compositor at the default wayland-0)";
+    struct row {
+        std::map<std::string, std::string> env;
+        std::string expected;
+    };
+    const std::vector<row> rows = {
+        {{}, start + "tried X11 (DISPLAY is not set) and " + no_wayland},
+        {{{"DISPLAY", ":77"}},
+         start + "tried X11 (no X server answers at DISPLAY=:77) and " + no_wayland},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-9"}},
+         start + "tried X11 (DISPLAY is not set) and Wayland (no compositor answers at "
+                 "WAYLAND_DISPLAY=wayland-9)"},
+        {{{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ":0"}},
+         start + "SDL_VIDEODRIVER=x11 asks for SDL's \"x11\" driver, which did not start "
+                 "(x11 not available)"},
+    };
+    for (const auto& r : rows) {
+        const auto get = [&](const char* name) -> const char* {
+            auto it = r.env.find(name);
+            return it == r.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(sdl::no_display_message(get, "x11 not available"), r.expected);
+    }
+}
+
+// With no sound card the game plays on, and the terminal gets its one line, not ALSA's.
+TEST(StartUpMessages, NoSoundCardIsOneLine) {
+    testing::temp_folder scratch;
+    const std::string no_config = (scratch.path / "asound.conf").string();
+    std::ofstream(no_config).close();  // ALSA with an empty configuration: no default device
+    scoped_env video("SDL_VIDEODRIVER", "dummy"), sound("SDL_AUDIODRIVER", "alsa"),
+        alsa("ALSA_CONFIG_PATH", no_config.c_str());
+    sdl::app_options options;
+    options.offscreen_scale = 1;
+    options.assets_folder = PIKURO_ASSETS_DIR;
+    options.save_folder = scratch.path.string();
+    options.frame_limit = 3;
+    ::testing::internal::CaptureStderr();
+    {
+        sdl::app game(options, desktop_services(false));
+        ASSERT_TRUE(game.ok()) << game.failure();
+        game.run();
+    }
+    const std::string out = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.rfind("INFO: playing without sound: ALSA", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 TEST(StartUpMessages, AWindowOnADriverAskedForByNameIsFine) {

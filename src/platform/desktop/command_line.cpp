@@ -1,8 +1,28 @@
 #include "platform/desktop/command_line.hpp"
 
 #include <charconv>
+#include <string_view>
+
+#include "interfaces/device.hpp"
 
 namespace pikuro::desktop {
+namespace {
+
+bool speaks(const std::string& code) {
+    for (std::string_view spoken : game_languages)
+        if (code == spoken) return true;
+    return false;
+}
+
+// "es, en": the codes that --lang takes.
+std::string spoken_languages() {
+    std::string out;
+    for (std::string_view spoken : game_languages)
+        out.append(out.empty() ? "" : ", ").append(spoken);
+    return out;
+}
+
+}  // namespace
 
 std::string usage_line() {
     return "usage: pikuro [--fullscreen] [--lang CODE] [--save DIR] [--demo-services] [--verbose] "
@@ -13,7 +33,9 @@ std::string help_text(const std::string& version) {
     return "Pikuro " + version + ": a sound quiz for young children.\n\n" + usage_line() +
            "\n\n"
            "  --fullscreen      start in full screen (F11 switches at any time)\n"
-           "  --lang CODE       es for Spanish, en for English (default: the desktop's language)\n"
+           "  --lang CODE       es for Spanish, en for English (default: the desktop's language,\n"
+           "                    from LANGUAGE, LC_ALL, LC_MESSAGES and LANG as gettext reads "
+           "them)\n"
            "  --save DIR        keep the progress in DIR (default: ~/.local/share/pikuro/pikuro/)\n"
            "  --demo-services   stand-ins for the phone's ads and review prompt, for development\n"
            "                    and screenshots (a banner strip, a full-screen ad, a review that\n"
@@ -55,9 +77,12 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         } else if (a == "--lang" || a == "--save" || a == "--frames") {
             const std::string* v = value();
             if (!v) return error(a + " needs a value");
-            if (a == "--lang")
+            if (a == "--lang") {
+                if (!speaks(*v))
+                    return error("unknown language \"" + *v +
+                                 "\" for --lang (known: " + spoken_languages() + ")");
                 out.language = *v;
-            else if (a == "--save")
+            } else if (a == "--save")
                 out.save_folder = *v;
             else {
                 const char* end = v->data() + v->size();

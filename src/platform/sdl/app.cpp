@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "platform/sdl/game_assets.hpp"
+#include "platform/sdl/no_display.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -68,16 +70,14 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool windowed = options_.offscreen_scale <= 0;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        fail(windowed ? std::string("no display to open the game's window on (") + SDL_GetError() +
-                            "); is DISPLAY or WAYLAND_DISPLAY set?"
-                      : std::string("SDL could not start: ") + SDL_GetError());
-        return;
+    bool started;
+    {
+        quiet_stderr quiet(!options_.verbose);  // the display probes' own complaints
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
-    if (windowed && invisible_video_driver()) {
-        fail(std::string("no display to open the game's window on (only SDL's \"") +
-             SDL_GetCurrentVideoDriver() +
-             "\" driver started); is DISPLAY or WAYLAND_DISPLAY set?");
+    if (!started || (windowed && invisible_video_driver())) {
+        fail(windowed ? no_display_message(SDL_getenv, SDL_GetError())
+                      : std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
@@ -96,7 +96,7 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     canvas_ = std::make_unique<sdl_canvas>(renderer_, assets_, density_);
-    audio_ = std::make_unique<sdl_audio>(assets_);
+    audio_ = std::make_unique<sdl_audio>(assets_, !options_.verbose);
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language);
     device_->on_display_mode = [this] {

@@ -4,24 +4,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 
 namespace pikuro::sdl {
 namespace {
 constexpr std::size_t cache_limit = 12;
 }  // namespace
 
-sdl_audio::sdl_audio(const manifest& assets) : assets_(assets) {
+sdl_audio::sdl_audio(const manifest& assets, bool quiet) : assets_(assets) {
+    std::optional<quiet_stderr> hush(std::in_place, quiet);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        hush.reset();
         SDL_Log("playing without sound: %s", SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("playing without sound: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        hush.reset();
+        SDL_Log("playing without sound: %s", Mix_GetError());
         return;
     }
+    hush.reset();
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(channel_count);
     open_ = true;

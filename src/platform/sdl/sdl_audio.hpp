@@ -28,7 +28,9 @@ class sdl_audio : public audio {
 public:
     static constexpr int channel_count = 16;
 
-    explicit sdl_audio(const manifest& assets);
+    // `quiet`: the sound libraries' own lines stay off the terminal while the output opens
+    // (the game says "playing without sound" when there is none).
+    explicit sdl_audio(const manifest& assets, bool quiet = true);
     ~sdl_audio() override;
     sdl_audio(const sdl_audio&) = delete;
     sdl_audio& operator=(const sdl_audio&) = delete;

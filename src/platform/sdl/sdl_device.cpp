@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
+
+#include "interfaces/device.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/browser_device.hpp"  // the browser's new tab and share sheet
@@ -44,20 +47,50 @@ std::string machine_identifier() {
 
 }  // namespace
 
-std::string locale_language(const std::function<const char*(const char*)>& get) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
-        const char* value = get(name);
-        if (!value || !*value) continue;
-        std::string locale(value);
-        if (std::string_view(name) == "LANGUAGE") locale = locale.substr(0, locale.find(':'));
-        // language[_territory][.codeset][@modifier]
-        locale = locale.substr(0, locale.find_first_of("_.@"));
-        if (locale == "C" || locale == "POSIX") return "en";
-        if (locale.size() < 2 || locale.size() > 3) continue;
-        for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return locale;
+namespace {
+
+// The language of a locale name, language[_territory][.codeset][@modifier], lower case: "C"
+// for the C and POSIX locales, "" when it names no language.
+std::string locale_code(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("_.@")));
+    if (code == "C" || code == "POSIX") return "C";
+    if (code.size() < 2 || code.size() > 3) return {};
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
+
+// The first language of a LANGUAGE list that the game speaks, else the first in it, else "".
+std::string first_of_list(std::string_view list) {
+    std::string first;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t end = std::min(list.find(':', at), list.size());
+        std::string code = locale_code(list.substr(at, end - at));
+        at = end + 1;
+        if (code.empty() || code == "C") continue;
+        for (std::string_view spoken : game_languages)
+            if (code == spoken) return code;
+        if (first.empty()) first = code;
     }
-    return {};
+    return first;
+}
+
+}  // namespace
+
+std::string locale_language(const std::function<const char*(const char*)>& get) {
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = get(name);
+        if (value && *value && !(locale = locale_code(value)).empty()) break;
+    }
+    const char* list = get("LANGUAGE");
+    const bool has_list = list && *list;
+    // No locale is the C locale, where gettext does not read LANGUAGE either.
+    if (locale == "C" || (locale.empty() && has_list)) return "en";
+    if (has_list) {
+        std::string code = first_of_list(list);
+        if (!code.empty()) return code;
+    }
+    return locale;
 }
 
 sdl_device::sdl_device(std::string language_override)

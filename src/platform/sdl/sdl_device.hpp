@@ -7,10 +7,11 @@
 
 namespace pikuro::sdl {
 
-// The language of the desktop's locale variables, in their order of precedence: LC_ALL,
-// LC_MESSAGES, LANG, then the first entry of LANGUAGE. The first one set and not empty
-// decides: its two- or three-letter code ("es" from "es_ES.UTF-8"), or "en" for the C and
-// POSIX locales. Empty when none is set. `get` reads a variable (getenv).
+// The language of the desktop's locale variables, by GNU gettext's rule: the locale is the
+// first of LC_ALL, LC_MESSAGES and LANG that names one; unless it is the C (or POSIX) locale,
+// or none is set, LANGUAGE's list comes first, and from it the first language that the game
+// speaks (else its first). The result is a two- or three-letter code ("es" from
+// "es_ES.UTF-8"), "en" for the C locale, or empty when nothing is set. `get` reads a variable.
 std::string locale_language(const std::function<const char*(const char*)>& get);
 
 // Device services on SDL. On the desktop, sharing puts the text on the clipboard and
