@@ -111,8 +111,11 @@ TEST(Storage, TwoGamesSavingInOneFolderNeverEmptyAFile) {
         if (pid != 0) return pid;
         temp_storage s(dir.path);
         int failed = 0;
-        for (int i = 0; i < writes; ++i)
-            failed += !s.write("zq_fcl.dat", std::string(1, who) + std::to_string(i));
+        for (int i = 0; i < writes; ++i) {
+            std::string text(1, who);
+            text += std::to_string(i);
+            failed += !s.write("zq_fcl.dat", text);
+        }
         ::_exit(failed > 0 ? 1 : 0);
     };
     const pid_t a = game('A'), b = game('B');
