@@ -11,4 +11,11 @@ if(Python3_FOUND)
   add_test(NAME tools.content_table_current
            COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_content.py" --check
            WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(TARGET pikuro_decode)
+    add_test(NAME tools.make_manifest
+             COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/make_manifest_test.py"
+             WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_tests_properties(tools.make_manifest PROPERTIES ENVIRONMENT
+                         "PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR};PIKURO_DECODE_TOOL=$<TARGET_FILE:pikuro_decode>")
+  endif()
 endif()

@@ -25,10 +25,10 @@ struct memory_storage : pikuro::storage {
         files[name] = text;
         return true;
     }
-    std::optional<std::string> read(const std::string& name) const override {
+    pikuro::read_result read_file(const std::string& name) const override {
         auto it = files.find(name);
-        if (it == files.end()) return std::nullopt;
-        return it->second.substr(0, it->second.find('\n'));
+        if (it == files.end()) return {};
+        return {pikuro::read_result::outcome::read, it->second.substr(0, it->second.find('\n'))};
     }
     bool rename(const std::string& from, const std::string& to) override {
         auto it = files.find(from);

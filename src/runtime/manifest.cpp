@@ -1,6 +1,8 @@
 #include "runtime/manifest.hpp"
 
+#include <charconv>
 #include <sstream>
+#include <vector>
 
 namespace pikuro {
 namespace {
@@ -12,20 +14,39 @@ bool is_sha256(const std::string& s) {
     return true;
 }
 
-// Reads the size and hash that end every entry line.
-bool read_check(std::istringstream& fields, file_check& c) {
-    std::string bytes;
-    if (!(fields >> bytes >> c.sha256) || bytes.empty() || bytes.size() > 12) return false;
-    for (char ch : bytes)
-        if (ch < '0' || ch > '9') return false;
-    c.bytes = std::stoull(bytes);
-    return is_sha256(c.sha256);
+// A field that is a whole number and nothing else: "260+1" is no number (a stream would read
+// 260 and leave "+1" for the next field).
+template <class Int>
+bool whole(const std::string& field, Int& out) {
+    const char* end = field.data() + field.size();
+    if (field.empty() || field.size() > 12 || field[0] < '0' || field[0] > '9') return false;
+    const auto [p, ec] = std::from_chars(field.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// A field that is a positive decimal number (a sprite's size may have a fraction).
+bool positive(const std::string& field, double& out) {
+    const char* end = field.data() + field.size();
+    if (field.empty() || field[0] < '0' || field[0] > '9') return false;
+    const auto [p, ec] = std::from_chars(field.data(), end, out);
+    return ec == std::errc() && p == end && out > 0;
+}
+
+// The size and hash that end every entry line.
+bool read_check(const std::string& bytes, const std::string& hash, file_check& c) {
+    c.sha256 = hash;
+    return whole(bytes, c.bytes) && is_sha256(hash);
+}
+
+std::string count_of(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
 
 void manifest::fault(int line, const std::string& what) {
-    if (errors_++ == 0) first_error_ = "line " + std::to_string(line) + ": " + what;
+    if (errors_++ == 0)
+        first_error_ = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
 }
 
 manifest manifest::parse(std::string_view text) {
@@ -33,50 +54,66 @@ manifest manifest::parse(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string line;
     int number = 0, entries = 0;
-    bool ended = false;
+    bool ended = false, any = false;
+    std::map<std::string, int> named;  // each name and the line it was first listed on
     while (std::getline(in, line)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream fields(line);
-        std::string kind, name, file, rest;
-        if (!(fields >> kind)) continue;
+        std::istringstream words(line);
+        std::vector<std::string> f;
+        for (std::string w; words >> w;) f.push_back(std::move(w));
+        if (f.empty()) continue;
+        any = true;
         if (ended) {
             m.fault(number, "text after the end line");
             continue;
         }
+        const std::string& kind = f[0];
         bool ok = false;
         file_check check;
-        if (kind == "sprite") {
+        std::string file;
+        if (kind == "sprite" && f.size() == 10) {
             sprite_info s;
-            ok = static_cast<bool>(fields >> name >> s.file >> s.width >> s.height >> s.frames >>
-                                   s.pixel_width >> s.pixel_height) &&
-                 s.frames >= 1 && s.width > 0 && s.height > 0 && read_check(fields, check);
-            if (ok) m.sprites_[name] = s, file = s.file;
-        } else if (kind == "sound") {
-            ok = static_cast<bool>(fields >> name >> file) && read_check(fields, check);
-            if (ok) m.sounds_[name] = file;
-        } else if (kind == "font") {
-            font_info f;
-            ok = static_cast<bool>(fields >> name >> f.file >> f.pixel_size) && f.pixel_size > 0 &&
-                 read_check(fields, check);
-            if (ok) m.fonts_[name] = f, file = f.file;
-        } else if (kind == "end") {
-            int count = -1;
+            s.file = file = f[2];
+            ok = positive(f[3], s.width) && positive(f[4], s.height) && whole(f[5], s.frames) &&
+                 s.frames >= 1 && whole(f[6], s.pixel_width) && whole(f[7], s.pixel_height) &&
+                 read_check(f[8], f[9], check);
+            if (ok) m.sprites_[f[1]] = s;
+        } else if (kind == "sound" && f.size() == 5) {
+            file = f[2];
+            ok = read_check(f[3], f[4], check);
+            if (ok) m.sounds_[f[1]] = file;
+        } else if (kind == "font" && f.size() == 6) {
+            font_info fi;
+            fi.file = file = f[2];
+            ok = whole(f[3], fi.pixel_size) && fi.pixel_size > 0 && read_check(f[4], f[5], check);
+            if (ok) m.fonts_[f[1]] = fi;
+        } else if (kind == "end" && f.size() == 2) {
             ended = true;
-            if (!(fields >> count) || count != entries) {
-                m.fault(number, "the end line counts " + std::to_string(count) + " entries, " +
-                                    std::to_string(entries) + " come before it");
-                continue;
+            int count = -1;
+            if (!whole(f[1], count) || count != entries) {
+                m.fault(number, "the end line counts " + count_of(count, "entry", "entries") +
+                                    ", " + std::to_string(entries) +
+                                    (entries == 1 ? " comes" : " come") + " before it");
             }
-            ok = true;
+            continue;
         }
-        if (ok && kind != "end") {
-            ++entries;
-            m.checks_[file] = check;
+        if (!ok) {
+            m.fault(number, "not a manifest line");
+            continue;
         }
-        if (!ok || (fields >> rest)) m.fault(number, "not a manifest line");
+        if (const auto [first, fresh] = named.emplace(f[1], number); !fresh) {
+            m.fault(number, f[1] + " is listed twice (first on line " +
+                                std::to_string(first->second) + ")");
+            continue;
+        }
+        ++entries;
+        m.checks_[file] = check;
     }
-    if (!ended) m.fault(number, "no end line: the manifest is cut short");
+    if (!any)
+        m.fault(0, "the manifest is empty");
+    else if (!ended)
+        m.fault(number, "no end line: the manifest is cut short");
     return m;
 }
 

@@ -35,7 +35,8 @@ struct file_check {
 class manifest {
 public:
     // Parses the text; malformed lines are skipped and counted in `errors`, and so are a
-    // missing or wrong end line and anything after it.
+    // name listed a second time, a missing or wrong end line and anything after it. Every
+    // number is a field of its own, digits only ("260+1" is a fault, not 260 and 1).
     static manifest parse(std::string_view text);
 
     const sprite_info* sprite(const std::string& name) const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,16 @@ namespace pikuro {
 
 // The questions of each level: the length of `lista`, the highest `pantalla`.
 inline constexpr int questions_per_level = 44;
+
+// What the progress store could not do with the files yet, kept for the rest of the run.
+struct unsaved_progress {
+    // A file whose last write failed, and the content it should hold: written again at each
+    // save until a write succeeds, and loaded from here, not from the stale file, meanwhile.
+    std::map<std::string, std::string> pending;
+    // The levels whose files are there but cannot be read: played without saving, so that
+    // nothing is written over what the player could not read.
+    std::set<int> read_only;
+};
 
 // The record of the current run, shared by every screen. Not stored: what must outlast
 // the run goes to the progress files at once.
@@ -22,6 +34,7 @@ struct game_state {
     int mostrar_ventana_votar = 0;  // entries to the menu since the rate prompt was last shown
     int posicionx = 300;            // the screen's centre
     int posiciony = 540;
+    unsaved_progress unsaved;  // the progress store's own: not one of the game's fields
 };
 
 // The six screens.

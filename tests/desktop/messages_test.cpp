@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,12 +8,16 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_services.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/no_display.hpp"
+#include "runtime/sha256.hpp"
+#include "sdl/log_capture.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::desktop {
@@ -60,6 +65,50 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         std::string line;
         for (int i = 0; i < 40 && std::getline(whole, line); ++i) part << line << "\n";
     }
+    // Asset lists that are no list: a device without end, a pipe nobody writes to, a file far
+    // longer than any list of assets, and one with a single fault.
+    const fs::path device = scratch.path / "device", pipe = scratch.path / "pipe",
+                   huge = scratch.path / "huge", one = scratch.path / "one";
+    for (const auto& d : {device, pipe, huge, one}) fs::create_directories(d);
+    fs::create_symlink("/dev/zero", device / "manifest.txt");
+    ::mkfifo((pipe / "manifest.txt").c_str(), 0600);
+    std::ofstream(huge / "manifest.txt") << std::string(3 << 20, '#') << "\nend 0\n";
+    // The list of the game's own assets, with a font replaced: by bytes the list does not
+    // describe, or by bytes that are no font at all but that the list was made from.
+    const fs::path changed_font = scratch.path / "changed_font", no_font = scratch.path / "no_font";
+    const std::string shipped_list = [] {
+        std::ifstream in(std::string(PIKURO_ASSETS_DIR) + "/manifest.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    for (const auto& d : {changed_font, no_font}) {
+        fs::create_directories(d);
+        for (const char* sub : {"images", "sounds", "fonts"})
+            fs::create_directory_symlink(fs::path(PIKURO_ASSETS_DIR) / sub, d / sub);
+    }
+    fs::remove(changed_font / "fonts");
+    fs::copy(fs::path(PIKURO_ASSETS_DIR) / "fonts", changed_font / "fonts",
+             fs::copy_options::recursive);
+    std::ofstream(changed_font / "fonts/Comfortaa-Bold.ttf", std::ios::binary | std::ios::trunc)
+        << std::string(134916, 'x');
+    std::ofstream(changed_font / "manifest.txt") << shipped_list;
+    {
+        const std::string not_a_font(134916, 'x');
+        std::string list = shipped_list;
+        const std::string old_check =
+            "134916 0b82ab5fdba8e0147e38e89237ea4a430f0d7017c313d9b8e56a309acde756c0";
+        list.replace(list.find(old_check), old_check.size(),
+                     "134916 " + sha256_hex(not_a_font) + " ");
+        fs::remove(no_font / "fonts");
+        fs::copy(fs::path(PIKURO_ASSETS_DIR) / "fonts", no_font / "fonts",
+                 fs::copy_options::recursive);
+        std::ofstream(no_font / "fonts/Comfortaa-Bold.ttf", std::ios::binary | std::ios::trunc)
+            << not_a_font;
+        std::ofstream(no_font / "manifest.txt") << list;
+    }
+    std::ofstream(one / "manifest.txt")
+        << "sound snd_musica sounds/gone.ogg 1 " << std::string(64, '0') << "\nend 2\n";
 
     struct row {
         std::string name;
@@ -108,8 +157,45 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
          {},
          "the game's asset list manifest.txt in " + cut.string() +
              " is damaged (line 40: no end line"},
+        {"an asset list that is a device",
+         false,
+         device.string(),
+         {},
+         "the game's asset list manifest.txt in " + device.string() +
+             " is not a regular file; set PIKURO_ASSETS"},
+        {"an asset list that is a pipe",
+         false,
+         pipe.string(),
+         {},
+         "the game's asset list manifest.txt in " + pipe.string() + " is not a regular file"},
+        {"an asset list too long",
+         false,
+         huge.string(),
+         {},
+         "the game's asset list manifest.txt in " + huge.string() +
+             " is longer than any list of assets (1048576 bytes)"},
+        {"an asset list with one fault",
+         false,
+         one.string(),
+         {},
+         "the game's asset list manifest.txt in " + one.string() +
+             " is damaged (line 2: the end line counts 2 entries, 1 comes before it; 1 fault "
+             "in all); set PIKURO_ASSETS to the folder that holds them"},
+        {"a font that is not the one listed",
+         false,
+         changed_font.string(),
+         {},
+         "the game's font fonts/Comfortaa-Bold.ttf in " + changed_font.string() +
+             " is damaged (its content is not the one listed (SHA-256 differs)); set "
+             "PIKURO_ASSETS"},
+        {"a font that cannot be drawn with",
+         false,
+         no_font.string(),
+         {},
+         "the game's font fonts/Comfortaa-Bold.ttf in " + no_font.string() + " is damaged ("},
     };
     for (const auto& r : rows) {
+        sdl::log_capture log;
         std::vector<std::unique_ptr<scoped_env>> env;
         for (const auto& [name, value] : r.env)
             env.push_back(std::make_unique<scoped_env>(name, value));
@@ -127,6 +213,7 @@ TEST(StartUpMessages, OneLineNamesWhatIsMissing) {
         EXPECT_FALSE(game->ok()) << r.name;
         EXPECT_EQ(game->failure().rfind(r.expected, 0), 0u) << r.name << ": " << game->failure();
         EXPECT_EQ(game->failure().find('\n'), std::string::npos) << r.name;
+        EXPECT_TRUE(log.lines.empty()) << r.name << ": " << log.lines.front();  // that one line
     }
 }
 
@@ -193,6 +280,44 @@ TEST(StartUpMessages, AWindowOnADriverAskedForByNameIsFine) {
     ASSERT_TRUE(game.ok()) << game.failure();
     game.run();
     EXPECT_EQ(game.game().frame_number(), 3u);
+}
+
+// Where the saves go when no folder is given: an empty variable counts as none (SDL would
+// take HOME="" for a home at the root and save under /.local/share).
+TEST(StartUpMessages, AnEmptyHomeIsNoHome) {
+    testing::temp_folder scratch;
+    namespace fs = std::filesystem;
+    const fs::path here = fs::current_path();
+    fs::current_path(scratch.path);
+    const std::string home = (scratch.path / "home").string();
+    struct row {
+        const char *xdg, *home;
+        fs::path folder;
+        bool said;  // the log says where the saves go, there being no home folder
+    };
+    const row rows[] = {
+        {nullptr, "", scratch.path / "pikuro-saves", true},
+        {"", "", scratch.path / "pikuro-saves", true},
+        {"", home.c_str(), fs::path(home) / ".local/share/pikuro/pikuro", false},
+        {nullptr, home.c_str(), fs::path(home) / ".local/share/pikuro/pikuro", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME ") +
+                     (r.xdg ? "\"" + std::string(r.xdg) + "\"" : "unset") + ", HOME \"" + r.home +
+                     "\"");
+        scoped_env xdg("XDG_DATA_HOME", r.xdg), home_env("HOME", r.home);
+        sdl::log_capture log;
+        sdl::app_options options;
+        options.offscreen_scale = 1;
+        options.assets_folder = PIKURO_ASSETS_DIR;
+        sdl::app game(options, desktop_services(false));
+        ASSERT_TRUE(game.ok()) << game.failure();
+        EXPECT_TRUE(fs::is_directory(r.folder)) << r.folder;
+        EXPECT_EQ(
+            testing::lines_naming(log, "no home folder: progress is saved in " + r.folder.string()),
+            r.said ? 1 : 0);
+    }
+    fs::current_path(here);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST(Hearts, SpawnAlongTheTopFallAndGoOnlyBelow1100) {
         EXPECT_GE(h.direction, -110);
         EXPECT_LE(h.direction, -70);
         EXPECT_EQ(h.speed, 10);
-        EXPECT_EQ(h.depth, layer::effects);  // over the play, under the overlay
+        EXPECT_EQ(h.depth, -10);  // each heart is created at depth -10, over the play
+        EXPECT_EQ(h.depth, layer::effects);
         scales.insert(h.xscale);
         h.remove();
     }

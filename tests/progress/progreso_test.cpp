@@ -9,6 +9,7 @@
 
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
+#include "support/log_lines.hpp"
 #include "support/test_game.hpp"
 
 namespace pikuro::testing {
@@ -18,9 +19,9 @@ namespace {
 struct flaky_storage : temp_storage {
     using temp_storage::temp_storage;
     std::set<std::string> unreadable;
-    std::optional<std::string> read(const std::string& name) const override {
-        if (unreadable.contains(name)) return std::nullopt;
-        return temp_storage::read(name);
+    read_result read_file(const std::string& name) const override {
+        if (unreadable.contains(name)) return {read_result::outcome::unreadable, {}};
+        return temp_storage::read_file(name);
     }
 };
 
@@ -43,6 +44,12 @@ struct ProgressStore : ::testing::Test, headless_services<flaky_storage> {
 };
 
 std::vector<int> zeros() { return std::vector<int>(44, 0); }
+// The first n answers right, the rest unanswered.
+std::vector<int> list_with_right_answers(std::size_t n) {
+    std::vector<int> v(44, 0);
+    for (std::size_t i = 0; i < n; ++i) v[i] = 1;
+    return v;
+}
 std::vector<int> alternating() {
     std::vector<int> v(44, 0);
     for (std::size_t i = 0; i < v.size(); i += 2) v[i] = 1;
@@ -211,6 +218,7 @@ TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
         SCOPED_TRACE(d.what);
         for (const auto& e : std::filesystem::directory_iterator(files.folder()))
             std::filesystem::remove(e.path());
+        log.lines.clear();
         put_frontier(17);
         put_list(alternating());
         const auto& damaged = d.frontier ? frontier_file : results_file;
@@ -225,6 +233,8 @@ TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
         EXPECT_EQ(files.read(frontier_file), d.frontier ? "MQ==" : base64_encode("17"));
         EXPECT_EQ(read_lista(*decoded(results_file)), d.frontier ? alternating() : zeros());
 
+        // The log says where the damaged file went.
+        EXPECT_EQ(lines_naming(log, damaged + ".damaged1"), 1);
         // The next load finds nothing more to repair.
         primera_vez(s, files);
         EXPECT_EQ(s.max_pantalla, d.frontier ? 1 : 17);
@@ -232,18 +242,67 @@ TEST_F(ProgressStore, ADamagedFileIsSetAsideAndReplacedByItsStartingContent) {
     }
 }
 
-TEST_F(ProgressStore, AnUnreadableFileIsTreatedAsDamaged) {
-    put_frontier(17);
-    put_list(alternating());
-    files.unreadable = {frontier_file, results_file};
+TEST_F(ProgressStore, AFileThatCannotBeReadIsKeptAndItsLevelPlayedWithoutSaving) {
+    // Frontier 10 with 9 answers: what a file that cannot be read may still hold.
+    const auto nine = list_with_right_answers(9);
+    for (const auto& unreadable : {frontier_file, results_file}) {
+        SCOPED_TRACE(unreadable);
+        for (const auto& e : std::filesystem::directory_iterator(files.folder()))
+            std::filesystem::remove(e.path());
+        log.lines.clear();
+        put_frontier(10);
+        put_list(nine);
+        files.unreadable = {unreadable};
+        for (int load = 0; load < 2; ++load) {
+            primera_vez(s, files);
+            // What can be read is shown; what cannot starts afresh, in memory only.
+            EXPECT_EQ(s.max_pantalla, unreadable == frontier_file ? 1 : 10);
+            EXPECT_EQ(s.lista, unreadable == frontier_file ? nine : zeros());
+            s.max_pantalla += 1;
+            s.lista[0] = 0;
+            guardar_lista(s, files);
+            guardar_max_pantalla(s, files);
+        }
+        EXPECT_EQ(lines_naming(log, "played without saving"), 1);
+        EXPECT_EQ(lines_naming(log, unreadable), 1);
+        // Nothing was set aside, rewritten or replaced: once it can be read, all is there.
+        files.unreadable.clear();
+        EXPECT_FALSE(files.exists(unreadable + ".damaged1"));
+        primera_vez(s, files);
+        EXPECT_EQ(s.max_pantalla, 10);
+        EXPECT_EQ(s.lista, nine);
+    }
+}
+
+TEST_F(ProgressStore, AWriteThatFailedIsMadeAtTheNextSaveAndNoLoadForgetsItMeanwhile) {
+    files.writes_before_crash = 0;  // every write fails from here on (a full disk)
     primera_vez(s, files);
-    files.unreadable.clear();
-    EXPECT_EQ(s.max_pantalla, 1);
-    EXPECT_EQ(s.lista, zeros());
-    // Renamed, not rewritten: the bytes that could not be read are all still there.
-    EXPECT_EQ(files.read(frontier_file + ".damaged1"), base64_encode("17"));
-    EXPECT_EQ(files.read(results_file + ".damaged1"), base64_encode(write_lista(alternating())));
-    EXPECT_EQ(files.read(frontier_file), "MQ==");
+    s.max_pantalla = 2;
+    s.lista[0] = 1;
+    guardar_lista(s, files);
+    guardar_max_pantalla(s, files);
+    EXPECT_FALSE(files.exists(frontier_file));
+    EXPECT_FALSE(files.exists(results_file));
+    // The level chosen again while nothing can be written: what was played is still known.
+    primera_vez(s, files);
+    EXPECT_EQ(s.max_pantalla, 2);
+    EXPECT_EQ(s.lista, list_with_right_answers(1));
+
+    files.writes_before_crash = -1;  // room again
+    s.max_pantalla = 3;
+    guardar_lista(s, files);
+    guardar_max_pantalla(s, files);  // creates the frontier file that was never made
+    EXPECT_EQ(decoded(frontier_file), "3");
+    EXPECT_EQ(read_lista(*decoded(results_file)), list_with_right_answers(1));
+
+    // A save of another level writes what this one could not.
+    files.writes_before_crash = 0;
+    s.max_pantalla = 4;
+    guardar_max_pantalla(s, files);
+    files.writes_before_crash = -1;
+    s.nivel = 2;
+    primera_vez(s, files);
+    EXPECT_EQ(decoded(frontier_file), "4");
 }
 
 TEST_F(ProgressStore, EachNewDamageKeepsTheEarlierOnes) {

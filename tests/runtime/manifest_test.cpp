@@ -44,18 +44,32 @@ TEST(Manifest, ReadsEveryKindOfLineWithItsFileCheck) {
 
 TEST(Manifest, AGarbageOrTruncatedListIsFaultedAtItsFirstBadLine) {
     const std::string good = "sound snd_b sounds/b.ogg 7 " + zeros64 + "\n";
+    const std::string other = "sound snd_c sounds/c.ogg 7 " + zeros64 + "\n";
     struct row {
         const char* what;
         std::string text, first_error;
     };
     const row rows[] = {
-        {"empty", "", "line 0: no end line: the manifest is cut short"},
-        {"cut at a line break", good + good, "line 2: no end line: the manifest is cut short"},
+        {"empty", "", "the manifest is empty"},
+        {"only comments", "# nothing\n\n", "the manifest is empty"},
+        {"cut at a line break", good + other, "line 2: no end line: the manifest is cut short"},
         {"cut inside a line", good + "sound snd_c sounds/c.ogg 7 0000",
          "line 2: not a manifest line"},
         {"end counts wrong", good + "end 2\n",
-         "line 2: the end line counts 2 entries, 1 come before it"},
-        {"after the end", good + "end 1\n" + good, "line 3: text after the end line"},
+         "line 2: the end line counts 2 entries, 1 comes before it"},
+        {"numbers joined by a sign",
+         "sprite spr_a images/a.png 260+50 1 260 50 7 " + zeros64 + "\nend 1\n",
+         "line 1: not a manifest line"},
+        {"a size joined by a sign", "sound snd_b sounds/b.ogg 7+0 " + zeros64 + "\nend 1\n",
+         "line 1: not a manifest line"},
+        {"a fraction of a frame",
+         "sprite spr_a images/a.png 26 50 1.5 26 50 7 " + zeros64 + "\nend 1\n",
+         "line 1: not a manifest line"},
+        {"a name twice", good + "sound snd_b sounds/c.ogg 7 " + zeros64 + "\nend 2\n",
+         "line 2: snd_b is listed twice (first on line 1)"},
+        {"a name twice across kinds", good + "font snd_b fonts/c.ttf 20 7 " + zeros64 + "\nend 2\n",
+         "line 2: snd_b is listed twice (first on line 1)"},
+        {"after the end", good + "end 1\n" + other, "line 3: text after the end line"},
         {"no check", "sound snd_b sounds/b.ogg\nend 1\n", "line 1: not a manifest line"},
         {"hash not hex", "sound snd_b sounds/b.ogg 7 " + std::string(64, 'G') + "\nend 1\n",
          "line 1: not a manifest line"},

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/picture_check.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "runtime/painter.hpp"
@@ -61,7 +63,7 @@ TEST(AssetCheck, ADamagedPictureIsNeverDecodedAndIsReportedOnceByName) {
             canvas.end_frame();
         }
         EXPECT_EQ(lines_naming(log, "cut.png"), 1);
-        EXPECT_LE(log.lines.size(), 2u);  // that line, and at most the canvas's own "missing"
+        EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();  // that line alone
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -77,6 +79,69 @@ TEST(AssetCheck, ADamagedSoundIsNeverDecodedAndIsReportedOnceByName) {
     for (int i = 0; i < 3; ++i) a.play("snd_cut", false, 1);
     EXPECT_FALSE(a.is_playing("snd_cut"));
     EXPECT_EQ(lines_naming(log, "cut.wav"), 1) << (log.lines.empty() ? "no lines" : log.lines[0]);
+    EXPECT_EQ(log.lines.size(), 1u) << log.lines.back();
+}
+
+// A picture cut inside its transparency chunk, listed under its own size and hash (a list
+// made from the damaged file): the system's decoder would read past its end for ever. The
+// game draws on without it, and says so once.
+TEST(AssetCheck, ADamagedPictureThatTheListDescribesNeverHangsTheGame) {
+    wav_folder folder;
+    const std::string png = bytes_of(std::string(PIKURO_ASSETS_DIR) + "/images/btn_base.png");
+    const std::string cut = png.substr(0, png.find("tRNS") + 13);
+    std::ofstream(folder.path / "cut.png", std::ios::binary) << cut;
+    std::ofstream(folder.path / "junk.png", std::ios::binary) << "\x89PNG not a picture";
+    const auto assets =
+        manifest::parse("sprite spr_cut cut.png 250 120 1 250 120 " + wav_folder::checked(cut) +
+                        "sprite spr_junk junk.png 25 12 1 25 12 " +
+                        wav_folder::checked("\x89PNG not a picture") + "end 2\n");
+    check_assets_against(assets);
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        log_capture log;
+        sdl_canvas canvas(renderer, assets, 1);
+        painter pen(canvas, assets);
+        for (int frame = 0; frame < 3; ++frame) {
+            canvas.begin_frame();
+            pen.sprite("spr_cut", 0, 300, 300);
+            pen.sprite("spr_junk", 0, 100, 100);
+            canvas.end_frame();
+        }
+        EXPECT_EQ(lines_naming(log, "cut.png"), 1);
+        EXPECT_EQ(lines_naming(log, "junk.png"), 1);
+        EXPECT_EQ(log.lines.size(), 2u) << log.lines.back();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SDL_Quit();
+    check_assets_against(manifest{});
+}
+
+TEST(AssetCheck, APictureIsWholeOnlyWithEveryChunkInsideAndRight) {
+    const std::string png = bytes_of(std::string(PIKURO_ASSETS_DIR) + "/images/btn_base.png");
+    std::string webp;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(PIKURO_ASSETS_DIR) + "/images"))
+        if (e.path().extension() == ".webp") webp = bytes_of(e.path().string());
+    ASSERT_FALSE(webp.empty());
+    std::string bad_crc = png;
+    bad_crc[png.find("tRNS") + 5] ^= 1;
+    struct row {
+        const char* what;
+        std::string bytes, fault;
+    };
+    const row rows[] = {
+        {"a whole PNG", png, ""},
+        {"a whole WebP", webp, ""},
+        {"cut in its tRNS chunk", png.substr(0, png.find("tRNS") + 13),
+         "the file ends inside its tRNS chunk"},
+        {"a byte changed", bad_crc, "the CRC of its tRNS chunk is wrong"},
+        {"no IEND", png.substr(0, png.find("IEND") - 4), "the file ends before its IEND chunk"},
+        {"a WebP cut short", webp.substr(0, webp.size() / 2), "its RIFF size is not the file's"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(picture_fault(r.bytes), r.fault) << r.what;
 }
 
 TEST(AssetCheck, AFileAsListedOpens) {

@@ -18,6 +18,19 @@ namespace pikuro::testing {
 // The real asset manifest, read once.
 const manifest& assets();
 
+// What watches every save of the test storages in a process (the kill runs: fuzz/kills):
+// told before a write begins, when its temporary file is complete, and when it is in place.
+struct save_watch {
+    virtual ~save_watch() = default;
+    virtual void writing(const std::string& name, const std::string& text) = 0;
+    virtual void stage() = 0;  // one of the steps of a save: a kill here must lose nothing
+    virtual void removing(const std::string& name) = 0;
+    static save_watch*& current() {
+        static save_watch* w = nullptr;
+        return w;
+    }
+};
+
 // Storage in a temporary folder, with a switch that makes the next writes fail between
 // writing the temporary file and moving it into place, as a crash there would.
 class temp_storage : public file_storage {
@@ -28,8 +41,21 @@ public:
     // When set, that many more writes succeed and every later one fails as after a crash.
     int writes_before_crash = -1;
 
+    bool write(const std::string& name, const std::string& text) override {
+        save_watch* w = save_watch::current();
+        if (w) w->writing(name, text), w->stage();
+        const bool ok = file_storage::write(name, text);
+        if (w) w->stage();
+        return ok;
+    }
+    void remove(const std::string& name) override {
+        if (save_watch* w = save_watch::current()) w->removing(name), w->stage();
+        file_storage::remove(name);
+    }
+
 protected:
     bool commit(const std::filesystem::path& temp, const std::filesystem::path& target) override {
+        if (save_watch* w = save_watch::current()) w->stage();  // written and flushed, not in place
         if (writes_before_crash == 0) return false;
         if (writes_before_crash > 0) --writes_before_crash;
         return crash_before_rename ? false : file_storage::commit(temp, target);

@@ -26,10 +26,17 @@ problem_log problems;
 
 // The folder given, or the app's private folder (on the phone too); see saves_folder.
 std::filesystem::path save_folder(const std::string& given, debug_log& log) {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // SDL would take an empty HOME for a home at the root.
+    const auto data =
+        desktop_data_folder(SDL_getenv("XDG_DATA_HOME"), SDL_getenv("HOME"), "pikuro/pikuro");
+    return saves_folder(given, data.empty() ? nullptr : data.c_str(), log);
+#else
     char* pref = given.empty() ? SDL_GetPrefPath("pikuro", "pikuro") : nullptr;
     auto folder = saves_folder(given, pref, log);
     SDL_free(pref);
     return folder;
+#endif
 }
 
 // SDL's stand-in video drivers draw nowhere; they are fine only when asked for by name.

@@ -17,10 +17,22 @@ namespace pikuro::sdl {
 // reported once, by name, and opens as missing from then on.
 SDL_RWops* open_asset(const std::string& relative);
 std::optional<std::string> read_asset_text(const std::string& relative);
+
+// A small text file of the assets folder (the manifest), read only when it is a regular file
+// and no longer than `limit`: a link to a device or a pipe would never end or never answer.
+struct bounded_text {
+    enum class fault { none, unreadable, not_a_file, too_long };
+    fault why = fault::none;
+    std::string text;
+};
+bounded_text read_bounded_asset_text(const std::string& relative, std::size_t limit);
 // The folder the assets are read from ("" on the phone: the package's assets).
 void set_asset_root(std::string root);
 // From now on, the files that `assets` lists are checked before they open.
 void check_assets_against(const manifest& assets);
+// Checks a listed file now, without a word in the log: why it is damaged, or "" when it is
+// as listed (or not listed). open_asset then opens it, or gives nothing, without a word.
+std::string asset_fault(const std::string& relative);
 
 // Where the files arrive while the game runs (a browser fetches them after the game has
 // started): `arrived` tells whether a file of the manifest is there yet, `want` asks for it

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/picture_check.hpp"
 #include "platform/sdl/sdl_colour.hpp"
 
 namespace pikuro::sdl {
@@ -82,18 +83,40 @@ picture_spec picture_cache::background_spec(const std::string& name) const {
     return {name, size.w, size.h};
 }
 
+std::optional<std::string> picture_cache::bytes_to_decode(const sprite_info& info) {
+    if (undecodable_.contains(info.file)) return std::nullopt;
+    auto bytes = read_asset_text(info.file);
+    if (!bytes) return std::nullopt;
+    if (auto fault = picture_fault(*bytes); !fault.empty()) {
+        could_not_decode(info.file, fault);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void picture_cache::could_not_decode(const std::string& file, const std::string& why) {
+    if (undecodable_.insert(file).second)
+        SDL_Log("damaged picture: %s (%s); the game goes on without it", file.c_str(), why.c_str());
+}
+
+bool picture_cache::said_why(const std::string& name) const {
+    const auto* info = assets_.sprite(name);
+    return info && (undecodable_.contains(info->file) || !asset_fault(info->file).empty());
+}
+
 std::optional<decoded_picture> picture_cache::decode(const picture_spec& spec) {
     const std::string key = spec.key();
     bool here = false;
     std::optional<decoded_picture> d = loader_.take(key, here);
     decoded_here_ += here;
     asked_.erase(key);
-    if (!d)
-        if (const auto* info = assets_.sprite(spec.name))
-            if (const auto bytes = read_asset_text(info->file)) {
-                d = decode_picture(*bytes, spec.w, spec.h, info->frames);
-                ++decoded_here_;
-            }
+    const auto* info = assets_.sprite(spec.name);
+    if (!d && info)
+        if (const auto bytes = bytes_to_decode(*info)) {
+            d = decode_picture(*bytes, spec.w, spec.h, info->frames);
+            ++decoded_here_;
+        }
+    if (d && !d->surface && info) could_not_decode(info->file, "the decoder gave up on it");
     return d;
 }
 
@@ -138,7 +161,7 @@ const texture_store::entry* picture_cache::picture(const picture_spec& spec) {
     std::optional<decoded_picture> d = decode(spec);
     decoded_picture none;
     const auto* e = keep(spec, d ? *d : none);
-    if (!e->texture) missing(spec.name);
+    if (!e->texture && !said_why(spec.name)) missing(spec.name);
     return e;
 }
 
@@ -172,7 +195,7 @@ void picture_cache::decode_ahead(const picture_spec& spec) {
     const std::string key = spec.key();
     if (!loader_.decodes_ahead() || store_.has(key) || loader_.asked(key)) return;
     if (const auto* info = assets_.sprite(spec.name))
-        if (auto bytes = read_asset_text(info->file)) {
+        if (auto bytes = bytes_to_decode(*info)) {
             loader_.ask(key, std::move(*bytes), spec.w, spec.h, info->frames);
             asked_[key] = spec;
         }
@@ -191,6 +214,8 @@ void picture_cache::adopt_decoded() {
             SDL_FreeSurface(d.surface);
             continue;
         }
+        if (const auto* info = assets_.sprite(spec->second.name); info && !d.surface)
+            could_not_decode(info->file, "the decoder gave up on it");
         keep(spec->second, d);
         asked_.erase(spec);
     }

@@ -90,6 +90,12 @@ public:
     void missing(const std::string& what);
 
 private:
+    // The bytes of a picture's file to decode, or nothing: a file that is damaged or that
+    // could not be decoded is not given to a decoder again (said once, by could_not_decode).
+    std::optional<std::string> bytes_to_decode(const sprite_info& info);
+    void could_not_decode(const std::string& file, const std::string& why);
+    // True when the log has already said why the picture `name` cannot be had.
+    bool said_why(const std::string& name) const;
     // The decoded picture: from the loader if it was asked for, else decoded here.
     std::optional<decoded_picture> decode(const picture_spec& spec);
     // An opaque picture's texture in the output's format, where that makes copies of it
@@ -107,6 +113,7 @@ private:
     picture_loader loader_;
     std::unordered_map<std::string, picture_spec> asked_;  // of the loader, by key
     std::set<std::string> reported_;
+    std::set<std::string> undecodable_;  // files that are damaged or that decoders gave up on
     int decoded_here_ = 0;
 };
 

@@ -45,6 +45,9 @@ sdl_audio::~sdl_audio() {
 }
 
 void sdl_audio::report_missing(const std::string& sound) {
+    // A damaged file has had its line already, by name.
+    const auto* file = assets_.sound(sound);
+    if (file && !asset_fault(*file).empty()) return;
     if (reported_.insert(sound).second) SDL_Log("missing asset: %s", sound.c_str());
 }
 
