@@ -92,6 +92,8 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     audio_ = std::make_unique<sdl_audio>(assets_);
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language);
+    device_->open_link = options_.open_link;
+    device_->share_text = options_.share_text;
     device_->on_display_mode = [this] {
         if (window_ && options_.fullscreen)
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -2,13 +2,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
-#include "platform/files/file_storage.hpp"
 #include "interfaces/phone_services.hpp"
 #include "interfaces/platform.hpp"
+#include "platform/files/file_storage.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_device.hpp"
@@ -29,6 +30,9 @@ struct app_options {
     bool verbose = false;           // the game's debug log goes to the terminal
     std::uint64_t frame_limit = 0;  // ends the run after this many frames (0: no limit)
     std::span<const unsigned char> window_icon;  // a PNG file's bytes (none on the phone)
+    // How the device opens a web address and shares a text, when not as on the desktop
+    // (the browser's root gives the browser's new tab and share sheet).
+    std::function<void(const std::string&)> open_link, share_text;
 };
 
 // The real game on SDL: window (or offscreen surface), renderer, mixer, files and device,

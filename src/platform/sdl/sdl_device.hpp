@@ -13,8 +13,9 @@ namespace pikuro::sdl {
 // POSIX locales. Empty when none is set. `get` reads a variable (getenv).
 std::string locale_language(const std::function<const char*(const char*)>& get);
 
-// Device services on SDL. On the desktop, sharing puts the text on the clipboard and
-// logs it, and the age check does nothing.
+// Device services on SDL. On the desktop, a web address opens in the system's browser,
+// sharing puts the text on the clipboard and logs it, and the age check does nothing; a
+// composition root may give other ways of opening and sharing (the browser's).
 class sdl_device : public device {
 public:
     // `language_override` replaces the system language when not empty.
@@ -28,6 +29,8 @@ public:
     void set_display_mode() override;
     // What the splash's display settings do to the window (full screen on the phone).
     std::function<void()> on_display_mode;
+    // How a web address opens and a text is shared, when not as on the desktop.
+    std::function<void(const std::string&)> open_link, share_text;
 
 private:
     std::string language_, id_;

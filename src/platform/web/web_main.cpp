@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/browser/browser_device.hpp"
 #include "platform/none/no_services.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/web/frame_clock.hpp"
@@ -98,6 +99,9 @@ EMSCRIPTEN_KEEPALIVE void pikuro_web_visible(int visible) {
 // The page passes: --assets FOLDER --save FOLDER [--seed N] [--manual-frames].
 int main(int argc, char** argv) {
     pikuro::sdl::app_options options;
+    // The browser opens addresses in a new tab and shares through its own share sheet.
+    options.open_link = pikuro::browser::open_in_new_tab;
+    options.share_text = pikuro::browser::share_text;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
