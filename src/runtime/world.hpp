@@ -42,6 +42,8 @@ public:
     ~world() override;
 
     void add_screen(screen_def def);
+    // The names of the screens added, in name order.
+    std::vector<std::string> screen_names() const;
     // Enters the first screen of a run; a restart of the game comes back to it.
     void start(const std::string& first_screen);
 
