@@ -11,43 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "sdl/support/real_assets_output.hpp"
 
 namespace pikuro::sdl {
 namespace {
 
 // An output showing the virtual screen at `density` pixels per virtual pixel, `width`
 // virtual pixels wide (letterboxed when that is wider than 600).
-struct scene_output {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    manifest assets;
-    explicit scene_output(int width, double density) {
-        SDL_Init(SDL_INIT_VIDEO);
-        TTF_Init();
-        set_asset_root(PIKURO_ASSETS_DIR);
-        assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
-        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width * density),
-                                                 static_cast<int>(1080 * density), 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
+struct scene_output : real_assets_output {
+    scene_output(int width, double density)
+        : real_assets_output(static_cast<int>(width * density), static_cast<int>(1080 * density)) {
         SDL_RenderSetLogicalSize(renderer, 600, 1080);
-    }
-    ~scene_output() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
-        SDL_Quit();
-    }
-    scene_output(const scene_output&) = delete;
-    scene_output& operator=(const scene_output&) = delete;
-    Uint32& pixel(int x, int y) {
-        return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    }
-    std::vector<Uint32> pixels() const {
-        const auto* p = static_cast<const Uint32*>(surface->pixels);
-        return {p, p + static_cast<std::size_t>(surface->h) * surface->pitch / 4};
     }
 };
 
@@ -241,31 +216,18 @@ TEST(PartialRedraw, AnOpaquePictureFadedAfterItWasDrawnPlainBlendsAtItsAlpha) {
 TEST(PartialRedraw, AnOutputScaledOtherwiseThanTheDensityIsDrawnWhole) {
     // A window smaller than the virtual screen: the density stays 1, the output scales by
     // 0.75, and every copy is stretched, which no cut draws as the whole does.
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    set_asset_root(PIKURO_ASSETS_DIR);
-    const auto assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 450, 810, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_RenderSetLogicalSize(renderer, 600, 1080);
-    {
-        sdl_canvas canvas(renderer, assets, 1);
-        for (double x : {100.0, 110.0, 125.0}) {
-            static_cast<Uint32*>(surface->pixels)[810 * surface->pitch / 4 - 1] = 0xFF123456;
-            canvas.begin_frame();
-            for (const auto& cmd : with(backdrop(), sprite_cmd{"spr_play", 0, x, 300}))
-                canvas.draw(cmd);
-            canvas.end_frame();
-            EXPECT_NE(static_cast<Uint32*>(surface->pixels)[810 * surface->pitch / 4 - 1],
-                      0xFF123456u)
-                << "drawn whole at " << x;
-        }
+    scene_output o(600, 0.75);
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    for (double x : {100.0, 110.0, 125.0}) {
+        constexpr Uint32 marker = 0xFF123456;
+        Uint32& corner = o.pixel(o.surface->w - 1, o.surface->h - 1);
+        corner = marker;
+        canvas.begin_frame();
+        for (const auto& cmd : with(backdrop(), sprite_cmd{"spr_play", 0, x, 300}))
+            canvas.draw(cmd);
+        canvas.end_frame();
+        EXPECT_NE(corner, marker) << "drawn whole at " << x;
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    TTF_Quit();
-    SDL_Quit();
 }
 
 }  // namespace
