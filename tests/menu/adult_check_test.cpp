@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,7 +242,7 @@ TEST(AdultCheck, TheRestGrowsToFiveMinutesAtMost) {
     tap(g, 430, 690);
     g.world.adult_misses = 40;
     type(g, wrong_number(g));
-    EXPECT_EQ(g.world.adult_rest_until, g.world.frame_number() + 300 * 30);
+    EXPECT_EQ(g.world.adult_rest_until, g.world.frame_number() + std::uint64_t{300} * 30);
 }
 
 // Twenty minutes of a child tapping all over the check, now and then on the back key.
