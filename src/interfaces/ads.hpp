@@ -75,6 +75,21 @@ public:
     virtual void show_interstitial() = 0;
 };
 
+// The common ground of the builds without the phone's ads service (their stand-ins): the
+// settings that shape real ads change nothing, and consent is never required (status and
+// type 0). Each stand-in still says how it answers the rest; the phone's own service derives
+// from `ads` itself and answers every call.
+class stand_in_ads : public ads {
+public:
+    void set_test_device_mode() override {}
+    void set_child_directed(bool) override {}
+    void set_under_age(bool) override {}
+    void set_max_content_rating(int) override {}
+    int consent_status() const override { return 0; }
+    int consent_type() const override { return 0; }
+    void set_non_personalised(bool) override {}
+};
+
 // The platform's in-app review prompt; answers with a "review" event.
 class review {
 public:

@@ -16,6 +16,12 @@ void world::add_screen(screen_def def) {
     screens_[name] = std::move(def);
 }
 
+std::vector<std::string> world::screen_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : screens_) names.push_back(name);
+    return names;
+}
+
 void world::start(const std::string& first_screen) {
     first_screen_ = first_screen;
     enter(first_screen);

@@ -13,6 +13,7 @@
 #include "interfaces/platform.hpp"
 #include "interfaces/service_event.hpp"
 #include "runtime/element.hpp"
+#include "runtime/freeze_set.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/painter.hpp"
 #include "runtime/rng.hpp"
@@ -41,6 +42,8 @@ public:
     ~world() override;
 
     void add_screen(screen_def def);
+    // The names of the screens added, in name order.
+    std::vector<std::string> screen_names() const;
     // Enters the first screen of a run; a restart of the game comes back to it.
     void start(const std::string& first_screen);
 
@@ -90,9 +93,8 @@ public:
     }
     void unfreeze(element& e) { e.frozen_ = false; }
 
-    // The elements that one freeze stopped, by creation number, to be woken together: a dialog
-    // opened over another dialog gives back exactly the screen it found.
-    using freeze_set = std::vector<std::uint64_t>;
+    // The elements that one freeze stopped (runtime/freeze_set.hpp).
+    using freeze_set = pikuro::freeze_set;
     // Freezes every running element that is none of the kinds given, and tells which.
     template <class... Keep>
     freeze_set freeze_running_except() {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/game_world.hpp"
+#include "shell/game_element.hpp"
 #include "shell/layers.hpp"
 #include "shell/text_styles.hpp"
 
@@ -44,11 +44,13 @@ private:
     double scale_;
 };
 
-// Creates a dialog's buttons, Left then Right, in the cells of the plate's band.
-template <class Left, class Right>
-void add_button_pair(world& w, const dialog_plate& plate) {
-    w.create<Left>(dialog_left_x, dialog_buttons_y(plate), layer::dialog_controls);
-    w.create<Right>(dialog_right_x, dialog_buttons_y(plate), layer::dialog_controls);
+// Creates a dialog's buttons, Left then Right, in the cells of the plate's band. (The world
+// is a parameter of the template, so that this header needs only its declaration: a dialog's
+// header stays small.)
+template <class Left, class Right, class World>
+void add_button_pair(World& w, const dialog_plate& plate) {
+    w.template create<Left>(dialog_left_x, dialog_buttons_y(plate), layer::dialog_controls);
+    w.template create<Right>(dialog_right_x, dialog_buttons_y(plate), layer::dialog_controls);
 }
 
 // A dialog's window: its plate, and its message 40 pixels above its position.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "menu/menu_game.hpp"
 #include "runtime/rng.hpp"
@@ -239,7 +242,7 @@ TEST(AdultCheck, TheRestGrowsToFiveMinutesAtMost) {
     tap(g, 430, 690);
     g.world.adult_misses = 40;
     type(g, wrong_number(g));
-    EXPECT_EQ(g.world.adult_rest_until, g.world.frame_number() + 300 * 30);
+    EXPECT_EQ(g.world.adult_rest_until, g.world.frame_number() + std::uint64_t{300} * 30);
 }
 
 // Twenty minutes of a child tapping all over the check, now and then on the back key.
@@ -298,6 +301,60 @@ TEST(AdultCheck, AsksTheNumberInWordsInTheDevicesLanguage) {
                   draws.end());
         EXPECT_EQ(g.world.all<adult_check_key>().size(), 10u);
         for (int d = 0; d <= 9; ++d) EXPECT_TRUE(g.shows_text(std::to_string(d))) << d;
+    }
+}
+
+TEST(AdultCheck, TheCountdownShowsTheSecondsLeftRoundedUpAndNeverZero) {
+    menu_game g;
+    open_exit_screen(g);
+    tap(g, 430, 690);
+    type(g, wrong_number(g));  // rests 2 seconds
+    ASSERT_TRUE(check_of(g)->resting());
+    std::vector<std::string> shown;  // the countdown's texts, one a frame, without repeats
+    while (check_of(g)->resting()) {
+        for (const auto& t : g.texts())
+            if (t.text.rfind("Try again in ", 0) == 0 && (shown.empty() || shown.back() != t.text))
+                shown.push_back(t.text);
+        const auto left = g.world.adult_rest_until - g.world.frame_number();
+        if (left < 30) {
+            EXPECT_TRUE(g.shows_text("Try again in 1 s")) << left << " frames left";
+        }
+        g.run(1);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Try again in 2 s", "Try again in 1 s"}));
+    // Rested: the slots again, and no countdown.
+    for (const auto& t : g.texts()) EXPECT_EQ(t.text.rfind("Try again", 0), std::string::npos);
+}
+
+TEST(AdultCheck, TheKeypadHasOneToFiveAboveAndSixToNineAndZeroBelow) {
+    struct key_place {
+        int digit;
+        double x, y;
+    };
+    const std::vector<key_place> places{{1, 92, 565},  {2, 196, 565}, {3, 300, 565}, {4, 404, 565},
+                                        {5, 508, 565}, {6, 92, 665},  {7, 196, 665}, {8, 300, 665},
+                                        {9, 404, 665}, {0, 508, 665}};
+    for (const auto& k : places) {
+        EXPECT_DOUBLE_EQ(key_x(k.digit), k.x) << k.digit;
+        EXPECT_DOUBLE_EQ(key_y(k.digit), k.y) << k.digit;
+    }
+    menu_game g;
+    open_exit_screen(g);
+    tap(g, 430, 690);
+    const auto keys = g.world.all<adult_check_key>();
+    ASSERT_EQ(keys.size(), places.size());
+    for (const auto& k : places) {
+        SCOPED_TRACE(k.digit);
+        const auto at = std::find_if(keys.begin(), keys.end(), [&](const adult_check_key* key) {
+            return key->digit() == k.digit;
+        });
+        ASSERT_NE(at, keys.end());
+        EXPECT_DOUBLE_EQ((*at)->x, k.x);
+        EXPECT_DOUBLE_EQ((*at)->y, k.y);
+        // A tap at the key's place types its digit, and only that one.
+        tap(g, k.x, k.y);
+        EXPECT_EQ(check_of(g)->typed(), std::to_string(k.digit));
+        tap(g, dialog_left_x, dialog_buttons_y(adult_check::plate));  // Clear
     }
 }
 

@@ -84,6 +84,31 @@ TEST(QuestionGrid, DrawsEachKindOfSquare) {
     EXPECT_FALSE(drawn("spr_cuadrado_nivel", x3 + 1, y3 + 1, flat(colour::hex(0xC0C0C0))));
 }
 
+TEST(QuestionGrid, StandsOnTheGameBackgroundEveryPartOfItOpaque) {
+    // Every kind of square: right, wrong, the frontier and locked ones, on both pages.
+    play_game g;
+    open_grid(g, 2, 3, list_with_right({1}));
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        if (page == 2) to_page_2(g);
+        g.run(5);
+        const auto& draws = g.draws();
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws.front(), draw_cmd{background_cmd{"spr_fondo_juego"}});
+        int sprites = 0, texts = 0;
+        for (const auto& s : g.sprites()) {
+            EXPECT_EQ(s.alpha, 1) << s.name << " at " << s.x << ", " << s.y;
+            ++sprites;
+        }
+        for (const auto& t : g.texts()) {
+            EXPECT_EQ(t.alpha, 1) << t.text;
+            ++texts;
+        }
+        EXPECT_GE(sprites, 22 * 2);  // each square and its face, at least
+        EXPECT_GE(texts, 22 * 2);    // each number and its shadow, at least
+    }
+}
+
 TEST(QuestionGrid, UnlockedNumbersRunInTheLevelsColours) {
     struct row {
         int nivel;

@@ -122,6 +122,32 @@ TEST(Drawing, DeeperFirstTiesInCreationOrderSpriteBeneathDrawStep) {
     EXPECT_EQ(std::get<sprite_cmd>(f.canvas.calls()[1]).name, "box");
 }
 
+TEST(Drawing, TiesStayInCreationOrderWithManyElementsAtOneDepth) {
+    // More elements at one depth than a sort keeps in order by chance (a short run is sorted
+    // by insertion, which keeps ties), mixed with others above and below.
+    world_fixture f;
+    const int depths[] = {2, 1, 3};
+    std::vector<std::pair<int, std::string>> made;  // depth, name, in creation order
+    f.on_a = [&](world& w) {
+        for (int i = 0; i < 100; ++i) {
+            const int depth = depths[(i * 7 + i / 5) % 3];
+            made.push_back({depth, "e" + std::to_string(i)});
+            w.create<probe>(0, 0, depth, f, made.back().second);
+        }
+    };
+    f.w.start("a");
+    f.events.clear();
+    f.run(1);
+    std::vector<std::string> want;
+    for (int depth : {3, 2, 1})
+        for (const auto& [d, name] : made)
+            if (d == depth) want.push_back(name + ":draw@1");
+    std::vector<std::string> drawn;
+    for (const auto& e : f.events)
+        if (e.find(":draw@") != std::string::npos) drawn.push_back(e);
+    EXPECT_EQ(drawn, want);
+}
+
 TEST(Movement, SpeedAndDirectionInScreenDegrees) {
     world_fixture f;
     element* up = nullptr;

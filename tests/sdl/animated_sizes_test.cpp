@@ -40,6 +40,13 @@ TEST(AnimatedSizes, APictureAnimatesFromItsFirstChangeForThirtyFrames) {
     EXPECT_TRUE(seen[1]);
     EXPECT_TRUE(seen[29]);   // 28 frames after the change
     EXPECT_FALSE(seen[31]);  // 30 frames after
+    // Drawn on at the size it came to: settled 30 frames after the change too.
+    std::vector<std::vector<int>> held{{10}, {12}};
+    for (int i = 0; i < 40; ++i) held.push_back({12});
+    const auto steady = watch(held);
+    EXPECT_TRUE(steady[30]);
+    EXPECT_FALSE(steady[31]);
+    EXPECT_FALSE(steady.back());
 }
 
 TEST(AnimatedSizes, AChangeIsToldBeforeItIsCounted) {

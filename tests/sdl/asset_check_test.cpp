@@ -7,12 +7,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/picture_check.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "runtime/painter.hpp"
+#include "runtime/sha256.hpp"
 #include "sdl/log_capture.hpp"
 #include "sdl/wav_files.hpp"
 #include "support/log_lines.hpp"
@@ -152,6 +154,66 @@ TEST(AssetCheck, AFileAsListedOpens) {
     EXPECT_NE(rw, nullptr);
     if (rw) SDL_RWclose(rw);
     check_assets_against(manifest{});
+}
+
+TEST(AssetCheck, AFileOpensOnlyWhenItsSizeAndHashAreTheListedOnes) {
+    // One file on disk; the manifest lists it with a size and hash, right or wrong.
+    const std::string content(100000, 'p');  // more than one read of the check's buffer
+    std::string altered = content;
+    altered[2500] = 'q';  // the same size, one byte other
+    const std::string good_hash = sha256_hex(content);
+    struct hash_case {
+        const char* what;
+        std::string on_disk;
+        std::string listed;  // the manifest's size and hash, as written on its line
+        bool listed_at_all;  // the manifest takes the line
+        bool opens;
+    };
+    const std::vector<hash_case> cases{
+        {"as listed", content, std::to_string(content.size()) + " " + good_hash, true, true},
+        {"one byte other, same size", altered, std::to_string(content.size()) + " " + good_hash,
+         true, false},
+        {"one byte more", content + "p", std::to_string(content.size()) + " " + good_hash, true,
+         false},
+        {"one byte short", content.substr(1), std::to_string(content.size()) + " " + good_hash,
+         true, false},
+        {"the hash of another file", content,
+         std::to_string(content.size()) + " " + sha256_hex(altered), true, false},
+        {"a hash of 65 digits", content, std::to_string(content.size()) + " " + good_hash + "0",
+         false, false},
+        {"a hash that is not hex", content,
+         std::to_string(content.size()) + " " + std::string(63, '0') + "g", false, false},
+        {"a hash in capitals", content,
+         std::to_string(content.size()) + " " +
+             [&] {
+                 std::string up = good_hash;
+                 for (auto& c : up)
+                     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                 return up;
+             }(),
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wav_folder folder;
+        std::ofstream(folder.path / "f.png", std::ios::binary) << c.on_disk;
+        const auto assets =
+            manifest::parse("sprite spr_f f.png 10 10 1 10 10 " + c.listed + "\nend 1\n");
+        EXPECT_EQ(assets.errors() == 0, c.listed_at_all) << assets.first_error();
+        // An entry the manifest refuses is no asset at all: nothing asks for its file.
+        EXPECT_EQ(assets.sprite("spr_f") != nullptr, c.listed_at_all);
+        log_capture log;
+        check_assets_against(assets);
+        const auto text = c.listed_at_all ? read_asset_text("f.png") : std::nullopt;
+        EXPECT_EQ(text.has_value(), c.opens);
+        if (text) {
+            EXPECT_EQ(*text, c.on_disk);
+        }
+        if (c.listed_at_all) {
+            EXPECT_EQ(lines_naming(log, "f.png"), c.opens ? 0 : 1);
+        }
+        check_assets_against(manifest{});
+    }
 }
 
 }  // namespace

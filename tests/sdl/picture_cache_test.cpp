@@ -124,7 +124,7 @@ TEST(PictureCache, AnOpaquePictureIsKeptInTheWindowsFormatAndAFadingOneFadedInPl
         const Uint32 half = o.copied(faded->texture, 300, 540);
         for (const int shift : {0, 8, 16}) {
             const int full = static_cast<int>((whole >> shift) & 0xFF);
-            EXPECT_NEAR(static_cast<int>((half >> shift) & 0xFF), full * 128 / 255, 1);
+            EXPECT_NEAR(static_cast<int>((half >> shift) & 0xFF), full * 128.0 / 255, 1);
         }
         // Faded again to where it is: nothing to rewrite; back to whole: the picture itself.
         cache.set_fade(*faded, 0.5);

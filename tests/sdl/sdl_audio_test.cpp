@@ -103,6 +103,41 @@ TEST(SdlAudio, APlayThatFindsNoFreeChannelTakesTheOldestPausedOne) {
     EXPECT_TRUE(a.is_playing("q2"));
 }
 
+TEST(SdlAudio, APlayThatFindsEveryChannelPlayingTakesTheOldestStarted) {
+    mixer_on_dummy m(sdl_audio::channel_count + 2);
+    sdl_audio a(m.assets);
+    for (int i = 0; i < sdl_audio::channel_count; ++i) a.play(q(i), false, 1);
+    // The first channel's sound goes and a newer one takes it: the oldest is now on the
+    // second channel.
+    a.stop("q0");
+    const std::string newer = q(sdl_audio::channel_count), last = q(sdl_audio::channel_count + 1);
+    a.play(newer, false, 1);
+    ASSERT_EQ(a.voices_in_use(), sdl_audio::channel_count);
+    a.play(last, false, 1);
+    EXPECT_TRUE(a.is_playing(last));
+    EXPECT_FALSE(a.is_playing("q1"));  // the oldest playing one gave its channel
+    EXPECT_TRUE(a.is_playing(newer));
+    for (int i = 2; i < sdl_audio::channel_count; ++i) EXPECT_TRUE(a.is_playing(q(i))) << i;
+    EXPECT_EQ(a.voices_in_use(), sdl_audio::channel_count);
+}
+
+TEST(SdlAudio, AFadeStandsStillWhileTheAppIsAwayAndGoesOnFromWhereItWas) {
+    mixer_on_dummy m;
+    sdl_audio a(m.assets);
+    a.play("snd_musica", true, 0);
+    a.fade_gain("snd_musica", 0.8, 1000);
+    a.update(500);
+    EXPECT_DOUBLE_EQ(a.gain("snd_musica"), 0.4);
+    a.suspend();
+    a.update(1500);  // a second away: the frames go on counting time
+    EXPECT_DOUBLE_EQ(a.gain("snd_musica"), 0.4);
+    a.wake();
+    a.update(1750);  // a quarter of the fade after waking
+    EXPECT_DOUBLE_EQ(a.gain("snd_musica"), 0.6);
+    a.update(2000);
+    EXPECT_DOUBLE_EQ(a.gain("snd_musica"), 0.8);
+}
+
 // What the app's trip to the background (or a minimised window) leaves behind.
 struct suspend_case {
     const char* what;

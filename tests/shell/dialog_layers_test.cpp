@@ -11,6 +11,7 @@
 #include "play/play_driver.hpp"
 #include "screens/menu/opciones.hpp"
 #include "shell/fade.hpp"
+#include "shell/layers.hpp"
 
 namespace pikuro::testing {
 namespace {
@@ -159,6 +160,19 @@ TEST(DialogLayers, EachDialogsPlateItsPlaceAlphaAndWhatItCovers) {
             EXPECT_LT(under, d.plate ? plate : text);
         }
     }
+}
+
+TEST(DialogLayers, EachLayerIsDrawnOverTheOneBeneathIt) {
+    // From the bottom up; a lower depth is drawn later, over a higher one.
+    const std::pair<const char*, int> bottom_up[] = {{"play", layer::play},
+                                                     {"effects", layer::effects},
+                                                     {"overlay", layer::overlay},
+                                                     {"dialog", layer::dialog},
+                                                     {"dialog controls", layer::dialog_controls},
+                                                     {"fade", layer::fade}};
+    for (std::size_t i = 0; i + 1 < std::size(bottom_up); ++i)
+        EXPECT_GT(bottom_up[i].second, bottom_up[i + 1].second)
+            << bottom_up[i + 1].first << " over " << bottom_up[i].first;
 }
 
 TEST(DialogLayers, AFadeStartedUnderAnyOpenDialogIsDrawnOverAllOfIt) {

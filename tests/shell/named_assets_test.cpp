@@ -9,7 +9,8 @@ namespace pikuro::testing {
 namespace {
 
 // Every picture, background, font and sound that the game draws or plays along a road through
-// all its screens and dialogs, checked against the asset manifest.
+// all its screens and dialogs, and on each screen of the table entered on its own, checked
+// against the asset manifest.
 struct asset_recorder : play_game {
     std::set<std::string> sprites, fonts, sounds;
     void frames(int n) {
@@ -83,6 +84,20 @@ TEST(NamedAssets, EveryScreenFindsWhatItDrawsAndPlays) {
     g.next();
     g.frames(60);  // the level-complete screen
     EXPECT_EQ(g.world.screen(), screens::pantalla_final);
+
+    // Then every screen of the table, each entered on its own for a few seconds (a new screen
+    // is checked without adding it to the road).
+    const auto names = g.world.screen_names();
+    EXPECT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        g.state().nivel = 1;
+        g.state().pantalla = 1;
+        g.world.goto_screen(name);
+        g.frames(1);
+        EXPECT_EQ(g.world.screen(), name);
+        g.frames(150);
+    }
 
     const auto& m = assets();
     for (const auto& s : g.sprites) EXPECT_NE(m.sprite(s), nullptr) << s;

@@ -27,6 +27,13 @@ def layer(path):
     return "unknown"
 
 
+# What the game's folders may include beyond their own files, row by row of the table.
+FX_SHELL = ("shell/game_world.hpp", "shell/game_element.hpp", "shell/layers.hpp")
+# The SDL app is the host of the game: it makes the game's world (shell/) and the saves'
+# storage (platform/files/).
+HOST_ALSO = ("shell/", "platform/files/")
+
+
 def allowed(src, dst):
     """Whether the file `src` may include the project file `dst` (both under src/)."""
     s, d = layer(src), layer(dst)
@@ -38,30 +45,29 @@ def allowed(src, dst):
     if s == "runtime":
         return d in ("runtime", "interfaces")
     if s == "implementations":
-        # The SDL app is the host of the game: it makes the game's world.
+        own = src.split("/")[:2] == dst.split("/")[:2]
         host = src.startswith("platform/sdl/app.")
-        return d in ("implementations", "interfaces", "runtime") or (host and dst.startswith("shell/"))
+        return (own or d in ("interfaces", "runtime") or
+                (host and dst.startswith(HOST_ALSO)))
     if s == "game":
-        if d in ("runtime", "interfaces"):
-            return top_s not in ("content", "progress") or dst == "interfaces/storage.hpp"
-        if d != "game":
-            return False
         if top_s == top_d:
             return True
-        if top_s == "content":
-            return dst == "shell/game_state.hpp"
-        if top_s == "progress":
-            return dst == "shell/game_state.hpp"
-        if top_s == "fx":
-            return top_d == "shell"
         if top_s == "shell":
+            if d in ("runtime", "interfaces"):
+                return True
             if top_d == "screens":
                 return src == "shell/screen_set.cpp"
             return dst == "ads/gestion_publi.hpp" and src in ("shell/fade.cpp", "shell/carga.cpp")
+        if top_s == "content":
+            return dst == "shell/game_state.hpp"
+        if top_s == "progress":
+            return dst in ("shell/game_state.hpp", "interfaces/storage.hpp")
+        if top_s == "fx":
+            return d == "runtime" or dst in FX_SHELL
+        if top_s == "screens":
+            return d in ("game", "runtime")
         if top_s == "ads":
             return top_d == "shell" or dst == "screens/menu/salir.hpp"
-        if top_s == "screens":
-            return True
     return False
 
 
@@ -112,10 +118,32 @@ class Layers(unittest.TestCase):
                    ("fx/spawners.cpp", "screens/menu/menu.hpp"),
                    ("shell/fade.cpp", "screens/menu/menu.hpp"),
                    ("interfaces/canvas.hpp", "runtime/world.hpp"),
-                   ("platform/sim/sim_ads.cpp", "shell/game_world.hpp")]
+                   ("platform/sim/sim_ads.cpp", "shell/game_world.hpp"),
+                   # One implementation never includes another; only the host's exceptions.
+                   ("platform/sdl/sdl_device.cpp", "platform/browser/browser_device.hpp"),
+                   ("platform/sdl/sdl_canvas.cpp", "platform/files/file_storage.hpp"),
+                   ("platform/none/no_services.hpp", "platform/sim/sim_ads.hpp"),
+                   ("fx/spawners.cpp", "shell/dialog.hpp"),
+                   ("fx/spawners.cpp", "interfaces/audio.hpp"),
+                   ("screens/menu/menu.cpp", "interfaces/storage.hpp"),
+                   ("ads/gestion_publi.cpp", "runtime/world.hpp"),
+                   ("progress/progreso.cpp", "interfaces/audio.hpp")]
         for src, dst in refused:
             with self.subTest(src=src, dst=dst):
                 self.assertFalse(allowed(src, dst))
+
+    def test_the_documented_exceptions_hold(self):
+        granted = [("platform/sdl/app.hpp", "platform/files/file_storage.hpp"),
+                   ("platform/sdl/app.cpp", "shell/game_world.hpp"),
+                   ("platform/sdl/sdl_canvas.hpp", "platform/sdl/picture_cache.hpp"),
+                   ("fx/spawners.cpp", "shell/layers.hpp"),
+                   ("fx/minicorazon.hpp", "shell/game_element.hpp"),
+                   ("progress/progreso.cpp", "interfaces/storage.hpp"),
+                   ("shell/screen_set.cpp", "screens/menu/menu.hpp"),
+                   ("platform/web/web_main.cpp", "platform/browser/browser_device.hpp")]
+        for src, dst in granted:
+            with self.subTest(src=src, dst=dst):
+                self.assertTrue(allowed(src, dst))
 
 
 class Resolving(unittest.TestCase):

@@ -3,8 +3,8 @@
 
 namespace pikuro::browser {
 
-// The browser's ways of doing what the device does elsewhere; sdl_device calls these in the
-// web build. Both are asked from the frame after a tap, while the browser still counts the
+// The browser's ways of doing what the device does elsewhere; the web build's root hands
+// them to sdl_device. Both are asked from the frame after a tap, while the browser still counts the
 // tap as the player's gesture (it allows new tabs and sharing only then).
 
 // Opens the address in a new tab that cannot reach back into the game's page.

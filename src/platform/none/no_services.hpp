@@ -8,21 +8,14 @@ namespace pikuro {
 // every request, on the next frame, with the failure the service would report: the ads
 // manager takes its failure paths, so there is no banner and no interstitial. The events
 // carry the reason, which only the debug log shows.
-class no_ads : public ads {
+class no_ads : public stand_in_ads {
 public:
     void connect(event_sink& sink) { sink_ = &sink; }
 
-    void set_test_device_mode() override {}
-    void set_child_directed(bool) override {}
-    void set_under_age(bool) override {}
-    void set_max_content_rating(int) override {}
     void initialise() override;
     void request_consent_update(int) override;
-    int consent_status() const override { return 0; }
-    int consent_type() const override { return 0; }
     void load_consent_form() override;
     void show_consent_form() override;
-    void set_non_personalised(bool) override {}
     void create_banner(int, bool) override;
     void show_banner() override {}
     void hide_banner() override {}

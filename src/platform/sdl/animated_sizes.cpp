@@ -5,7 +5,8 @@
 namespace pikuro::sdl {
 
 void animated_sizes::count(const std::string& name, pixel_size size) {
-    const bool changes = would_change(name, size);
+    // A new size, not a draw while it animates: a size that then holds settles.
+    const bool changes = changed_size(name, size);
     auto& d = drawn_[name];
     if (changes) d.changed = frame_;
     if (d.frame != frame_) {
@@ -17,7 +18,10 @@ void animated_sizes::count(const std::string& name, pixel_size size) {
 }
 
 bool animated_sizes::would_change(const std::string& name, pixel_size size) const {
-    if (animating(name)) return true;
+    return animating(name) || changed_size(name, size);
+}
+
+bool animated_sizes::changed_size(const std::string& name, pixel_size size) const {
     const auto it = drawn_.find(name);
     if (it == drawn_.end()) return false;
     const auto& d = it->second;

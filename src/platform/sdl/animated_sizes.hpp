@@ -39,6 +39,9 @@ public:
     bool animating(const std::string& name) const;
 
 private:
+    // True when `name` was drawn in the last frame drawn, but not at `size`.
+    bool changed_size(const std::string& name, pixel_size size) const;
+
     // Per picture, the sizes it was drawn at in the frame it was last drawn in, and in the
     // frame before that one (when that was the frame just before).
     struct drawn_sizes {

@@ -103,6 +103,10 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     audio_ = std::make_unique<sdl_audio>(assets_, !options_.verbose);
     files_ = std::make_unique<file_storage>(save_folder(options_.save_folder, problems), &problems);
     device_ = std::make_unique<sdl_device>(options_.language, options_.store);
+    device_->open_link = options_.open_link;
+    device_->share_text = options_.share_text;
+    device_->copies_when_sharing = options_.copies_when_sharing;
+    device_->own_address = options_.own_address;
     device_->on_display_mode = [this] {
         if (window_ && options_.fullscreen)
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);

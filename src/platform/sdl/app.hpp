@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,6 +35,13 @@ struct app_options {
     storefront store = storefront::desktop;
     // One-switch play: the focus steps forward by itself every this many frames (0: never).
     int focus_scan_frames = 0;
+    // How the device opens a web address and shares a text, when not as on the desktop
+    // (the browser's root gives the browser's new tab and share sheet).
+    std::function<void(const std::string&)> open_link, share_text;
+    // Whether sharing copies the text rather than opening a share sheet, and the address of
+    // the game's own page (the browser's root: its answers; elsewhere the device's own).
+    std::function<bool()> copies_when_sharing;
+    std::function<std::string()> own_address;
 };
 
 // The real game on SDL: window (or offscreen surface), renderer, mixer, files and device,

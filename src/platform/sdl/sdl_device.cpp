@@ -9,12 +9,6 @@
 #include <fstream>
 #include <string_view>
 
-#include "interfaces/device.hpp"
-
-#ifdef __EMSCRIPTEN__
-#include "platform/browser/browser_device.hpp"  // the browser's new tab and share sheet
-#endif
-
 namespace pikuro::sdl {
 namespace {
 
@@ -103,38 +97,28 @@ std::string sdl_device::language() const { return language_; }
 void sdl_device::open_url(const std::string& url, const std::string&, const std::string&) {
     // Only the game's own fixed store addresses come here.
     if (url.rfind("https://", 0) != 0) return;
-#ifdef __EMSCRIPTEN__
-    browser::open_in_new_tab(url);
-#else
-    SDL_OpenURL(url.c_str());
-#endif
+    if (open_link)
+        open_link(url);
+    else
+        SDL_OpenURL(url.c_str());
 }
 
 void sdl_device::share(const std::string& text) {
-#ifdef __EMSCRIPTEN__
-    browser::share_text(text);
-#else
+    if (share_text) {
+        share_text(text);
+        return;
+    }
     SDL_SetClipboardText(text.c_str());
     SDL_Log("shared (copied to the clipboard): %s", text.c_str());
-#endif
 }
 
 bool sdl_device::share_copies() const {
-#ifdef __EMSCRIPTEN__
-    return browser::shares_by_copying();
-#else
+    if (copies_when_sharing) return copies_when_sharing();
     // The desktop copies; the phone's share sheet is its own activity.
     return store_ != storefront::phone_store;
-#endif
 }
 
-std::string sdl_device::page_address() const {
-#ifdef __EMSCRIPTEN__
-    return browser::page_address();
-#else
-    return {};
-#endif
-}
+std::string sdl_device::page_address() const { return own_address ? own_address() : ""; }
 
 void sdl_device::set_display_mode() {
     SDL_DisableScreenSaver();

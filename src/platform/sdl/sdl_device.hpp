@@ -14,8 +14,9 @@ namespace pikuro::sdl {
 // "es_ES.UTF-8"), "en" for the C locale, or empty when nothing is set. `get` reads a variable.
 std::string locale_language(const std::function<const char*(const char*)>& get);
 
-// Device services on SDL. On the desktop, sharing puts the text on the clipboard and
-// logs it, and the age check does nothing.
+// Device services on SDL. On the desktop, a web address opens in the system's browser,
+// sharing puts the text on the clipboard and logs it, and the age check does nothing; a
+// composition root may give other ways of opening and sharing (the browser's).
 class sdl_device : public device {
 public:
     // `language_override` replaces the system language when not empty.
@@ -32,6 +33,11 @@ public:
     void set_display_mode() override;
     // What the splash's display settings do to the window (full screen on the phone).
     std::function<void()> on_display_mode;
+    // How a web address opens and a text is shared, when not as on the desktop.
+    std::function<void(const std::string&)> open_link, share_text;
+    // Whether sharing copies, and the game's own page, when not as on the desktop.
+    std::function<bool()> copies_when_sharing;
+    std::function<std::string()> own_address;
 
 private:
     std::string language_, id_;

@@ -14,7 +14,7 @@ namespace pikuro::sim {
 // banner is a strip over the bottom of the game, the interstitial a full-screen panel that
 // the player closes with its big close button (or the back key); while the panel is up it
 // takes all input.
-class sim_ads : public ads, public input_target {
+class sim_ads : public stand_in_ads, public input_target {
 public:
     // Where the answers go (the game's world), once it exists.
     void connect(event_sink& sink) { answers_.connect(sink); }
@@ -31,18 +31,11 @@ public:
     void move(double, double) override {}
     void back() override { close_interstitial(); }
 
-    void set_test_device_mode() override {}
-    void set_child_directed(bool) override {}
-    void set_under_age(bool) override {}
-    void set_max_content_rating(int) override {}
+    // Consent is not required on the desktop (stand_in_ads).
     void initialise() override;
     void request_consent_update(int) override;
-    // Not required on the desktop (2 would be required).
-    int consent_status() const override { return 0; }
-    int consent_type() const override { return 0; }
     void load_consent_form() override;
     void show_consent_form() override;
-    void set_non_personalised(bool) override {}
     void create_banner(int size_code, bool bottom) override;
     void show_banner() override { banner_hidden_ = false; }
     void hide_banner() override { banner_hidden_ = true; }

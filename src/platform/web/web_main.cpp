@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/browser/browser_device.hpp"
 #include "platform/none/no_services.hpp"
 #include "platform/sdl/app.hpp"
 #include "platform/sdl/asset_files.hpp"
@@ -133,6 +134,11 @@ EMSCRIPTEN_KEEPALIVE void pikuro_web_visible(int visible) {
 int main(int argc, char** argv) {
     pikuro::sdl::app_options options;
     options.store = pikuro::storefront::browser;
+    // The browser opens addresses in a new tab and shares through its own share sheet.
+    options.open_link = pikuro::browser::open_in_new_tab;
+    options.share_text = pikuro::browser::share_text;
+    options.copies_when_sharing = pikuro::browser::shares_by_copying;
+    options.own_address = pikuro::browser::page_address;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;

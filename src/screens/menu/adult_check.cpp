@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/gestion_publi.hpp"
+#include "shell/game_world.hpp"
 #include "shell/number_words.hpp"
 
 namespace pikuro {

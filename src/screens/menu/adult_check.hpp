@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/freeze_set.hpp"
 #include "shell/dialog.hpp"
 
 namespace pikuro {
@@ -21,7 +22,7 @@ public:
     // The check's plate: the texts above, the keypad in the middle, Clear and Cancel in the band.
     static constexpr dialog_plate plate{170, 740, 840, 0.5};
 
-    adult_check(std::function<void()> on_pass, world::freeze_set woken)
+    adult_check(std::function<void()> on_pass, freeze_set woken)
         : on_pass_(std::move(on_pass)), woken_(std::move(woken)) {}
 
     void on_create() override;
@@ -45,7 +46,7 @@ private:
     void draw_entry(painter& p) const;
 
     std::function<void()> on_pass_;
-    world::freeze_set woken_;
+    freeze_set woken_;
     int asked_ = 0;
     std::string typed_;
 };

@@ -2,6 +2,7 @@
 
 #include "progress/progreso.hpp"
 #include "shell/fade.hpp"
+#include "shell/game_world.hpp"
 
 namespace pikuro {
 

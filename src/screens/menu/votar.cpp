@@ -2,6 +2,7 @@
 
 #include "ads/gestion_publi.hpp"
 #include "screens/menu/adult_check.hpp"
+#include "shell/game_world.hpp"
 #include "shell/offers.hpp"
 
 namespace pikuro {

@@ -1,8 +1,11 @@
 #pragma once
-// SDL's software renderer drawing on a 600 x 1080 surface (no window), with the game's own
-// asset manifest: for the tests of the canvas's rooms, which make textures but draw little.
+// SDL's software renderer drawing on a surface (no window; 600 x 1080 unless told), with the
+// game's own asset manifest: for the tests of the canvas and its rooms.
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "platform/sdl/asset_files.hpp"
 #include "runtime/manifest.hpp"
@@ -14,12 +17,12 @@ struct real_assets_output {
     SDL_Renderer* renderer = nullptr;
     manifest assets;
 
-    real_assets_output() {
+    explicit real_assets_output(int width = 600, int height = 1080) {
         SDL_Init(SDL_INIT_VIDEO);
         TTF_Init();
         set_asset_root(PIKURO_ASSETS_DIR);
         assets = manifest::parse(read_asset_text("manifest.txt").value_or(""));
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
     }
     ~real_assets_output() {
@@ -31,6 +34,13 @@ struct real_assets_output {
     real_assets_output(const real_assets_output&) = delete;
     real_assets_output& operator=(const real_assets_output&) = delete;
 
+    Uint32& pixel(int x, int y) {
+        return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+    std::vector<Uint32> pixels() const {
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return {p, p + static_cast<std::size_t>(surface->h) * surface->pitch / 4};
+    }
     // Copies `tex` onto black at (0, 0), unscaled, and returns the pixel at (x, y) as ARGB.
     Uint32 copied(SDL_Texture* tex, int x, int y) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -40,7 +50,7 @@ struct real_assets_output {
         const SDL_Rect dst{0, 0, w, h};
         SDL_RenderCopy(renderer, tex, nullptr, &dst);
         SDL_RenderFlush(renderer);
-        return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x];
+        return pixel(x, y);
     }
 };
 
