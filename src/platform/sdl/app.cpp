@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/sdl/game_assets.hpp"
+#include "platform/sdl/window_renderer.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -149,8 +150,7 @@ bool app::open_output() {
         if (!window_)
             return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
         set_window_icon();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = window_renderer(window_);
         if (renderer_) density_ = output_density(renderer_);
     }
     if (!renderer_) return fail(std::string("nothing to draw with: ") + SDL_GetError());
