@@ -1,20 +1,13 @@
-// Drawing only what changed: on the software renderer the picture stays in the output
-// between frames, so a frame that differs from the last in a few places is drawn again
-// only where the draws that changed lie, now and in the last frame.
+#include "platform/sdl/frame_difference.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/sdl/sdl_canvas.hpp"
-
 namespace pikuro::sdl {
 namespace {
-
-// Beyond this share of the screen, the whole frame is drawn.
-constexpr double most_of_the_screen = 0.6;
 
 void append(std::string& k, const void* p, std::size_t n) {
     k.append(static_cast<const char*>(p), n);
@@ -25,6 +18,54 @@ void append(std::string& k, const std::string& s) {
     k += s;
 }
 void append(std::string& k, const colour& c) { append(k, &c, sizeof c); }
+
+struct box {
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    void add(double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+};
+
+// A quad rotated about (cx, cy), as the canvas's quad() draws it.
+void add_quad(box& b, double left, double top, double w, double h, double cx, double cy,
+              double angle) {
+    const double a = -angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
+    for (double px : {left, left + w})
+        for (double py : {top, top + h}) {
+            const double dx = px - cx, dy = py - cy;
+            b.add(cx + dx * ca - dy * sa, cy + dx * sa + dy * ca);
+        }
+}
+
+SDL_Rect outward(const box& b) {
+    // Whole virtual pixels outward, and two more for edges the rasteriser rounds outward.
+    const int x0 = static_cast<int>(std::floor(b.x0)) - 2,
+              y0 = static_cast<int>(std::floor(b.y0)) - 2;
+    const int x1 = static_cast<int>(std::ceil(b.x1)) + 2,
+              y1 = static_cast<int>(std::ceil(b.y1)) + 2;
+    SDL_Rect r{std::max(0, x0), std::max(0, y0), 0, 0};
+    r.w = std::min(static_cast<int>(virtual_width), x1) - r.x;
+    r.h = std::min(static_cast<int>(virtual_height), y1) - r.y;
+    return r;
+}
+
+}  // namespace
+
+std::vector<draw_item> items_of(const std::vector<draw_cmd>& cmds,
+                                const std::vector<draw_group>& groups) {
+    std::vector<draw_item> out;
+    std::size_t g = 0;
+    for (std::size_t i = 0; i < cmds.size();) {
+        if (g < groups.size() && groups[g].first == i) {
+            out.push_back({i, groups[g].count});
+            i += groups[g++].count;
+        } else {
+            out.push_back({i, 1});
+            ++i;
+        }
+    }
+    return out;
+}
 
 std::string key_of(const draw_cmd& cmd) {
     std::string k(1, static_cast<char>(cmd.index()));
@@ -61,58 +102,25 @@ std::string key_of(const draw_cmd& cmd) {
     return k;
 }
 
-struct box {
-    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    void add(double x, double y) {
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    void add(const box& b) {
-        if (b.x1 >= b.x0) add(b.x0, b.y0), add(b.x1, b.y1);
-    }
-};
-
-// A quad rotated about (cx, cy), as quad() draws it.
-void add_quad(box& b, double left, double top, double w, double h, double cx, double cy,
-              double angle) {
-    const double a = -angle * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
-    for (double px : {left, left + w})
-        for (double py : {top, top + h}) {
-            const double dx = px - cx, dy = py - cy;
-            b.add(cx + dx * ca - dy * sa, cy + dx * sa + dy * ca);
+std::vector<std::string> item_keys(const std::vector<draw_cmd>& cmds,
+                                   const std::vector<draw_item>& items,
+                                   const std::function<bool(const std::string&)>& animating) {
+    std::vector<std::string> keys;
+    keys.reserve(items.size());
+    for (const auto& it : items) {
+        std::string k;
+        for (std::size_t i = it.first; i < it.first + it.count; ++i) {
+            k += key_of(cmds[i]);
+            if (const auto* s = std::get_if<sprite_cmd>(&cmds[i]))
+                k += animating(s->name) ? 'a' : 's';
         }
-}
-
-SDL_Rect outward(const box& b) {
-    // Whole virtual pixels outward, and two more for edges the rasteriser rounds outward.
-    const int x0 = static_cast<int>(std::floor(b.x0)) - 2,
-              y0 = static_cast<int>(std::floor(b.y0)) - 2;
-    const int x1 = static_cast<int>(std::ceil(b.x1)) + 2,
-              y1 = static_cast<int>(std::ceil(b.y1)) + 2;
-    SDL_Rect r{std::max(0, x0), std::max(0, y0), 0, 0};
-    r.w = std::min(static_cast<int>(virtual_width), x1) - r.x;
-    r.h = std::min(static_cast<int>(virtual_height), y1) - r.y;
-    return r;
-}
-
-}  // namespace
-
-std::vector<sdl_canvas::item> sdl_canvas::items_of(const std::vector<draw_cmd>& cmds,
-                                                   const std::vector<group>& groups) {
-    std::vector<item> out;
-    std::size_t g = 0;
-    for (std::size_t i = 0; i < cmds.size();) {
-        if (g < groups.size() && groups[g].first == i) {
-            out.push_back({i, groups[g].count});
-            i += groups[g++].count;
-        } else {
-            out.push_back({i, 1});
-            ++i;
-        }
+        keys.push_back(std::move(k));
     }
-    return out;
+    return keys;
 }
 
-SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
+SDL_Rect extent_of(const std::vector<draw_cmd>& cmds, const draw_item& it, const manifest& assets,
+                   const std::function<std::vector<line_place>(const text_cmd&)>& lines) {
     box b;
     for (std::size_t i = it.first; i < it.first + it.count; ++i) {
         std::visit(
@@ -121,13 +129,13 @@ SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
                 if constexpr (std::is_same_v<T, background_cmd>) {
                     b.add(0, 0), b.add(virtual_width, virtual_height);
                 } else if constexpr (std::is_same_v<T, sprite_cmd>) {
-                    if (const auto* info = assets_.sprite(c.name)) {
+                    if (const auto* info = assets.sprite(c.name)) {
                         const double w = std::abs(info->width * c.xscale),
                                      h = std::abs(info->height * c.yscale);
                         add_quad(b, c.x - w / 2, c.y - h / 2, w, h, c.x, c.y, c.rotation);
                     }
                 } else if constexpr (std::is_same_v<T, text_cmd>) {
-                    for (const auto& l : layout(c))
+                    for (const auto& l : lines(c))
                         add_quad(b, l.left, l.top, l.w, l.h, c.x, c.y, c.angle);
                 } else if constexpr (std::is_same_v<T, line_cmd>) {
                     b.add(std::min(c.x1, c.x2) - c.width, std::min(c.y1, c.y2) - c.width);
@@ -142,24 +150,7 @@ SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
     return outward(b);
 }
 
-std::vector<std::string> sdl_canvas::item_keys(const std::vector<item>& items) const {
-    std::vector<std::string> keys;
-    keys.reserve(items.size());
-    for (const auto& it : items) {
-        std::string k;
-        for (std::size_t i = it.first; i < it.first + it.count; ++i) {
-            k += key_of(frame_[i]);
-            // A picture whose size is animated is drawn scaled from its file's size, a
-            // settled one from a copy at its size: the same draw, other pixels.
-            if (const auto* s = std::get_if<sprite_cmd>(&frame_[i]))
-                k += animating(s->name) ? 'a' : 's';
-        }
-        keys.push_back(std::move(k));
-    }
-    return keys;
-}
-
-bool sdl_canvas::cut_apart(const draw_cmd& cmd) const {
+bool cut_apart(const draw_cmd& cmd, const std::function<bool(const sprite_cmd&)>& scaled) {
     // Copies pixel for pixel, fills and triangles (turned, or tinted corner by corner) draw
     // the same pixels within a cut as whole; a stretched or mirrored copy samples its
     // picture from the cut's edge, and a line is drawn from where the cut clips it.
@@ -167,33 +158,33 @@ bool sdl_canvas::cut_apart(const draw_cmd& cmd) const {
         if (std::fmod(s->rotation, 360.0) != 0 || !is_flat(s->colours) || s->alpha <= 0)
             return false;
         if (s->xscale < 0 || s->yscale < 0) return true;  // mirrored
-        return sprite_spec(*s, animating(s->name)).w == 0;
+        return scaled(*s);
     }
     // A text's lines are copies: a stretched one of one colour is a copy of a line stretched
-    // once (render_stretched), others triangles; only a mirrored one is flipped whole.
+    // once (the canvas's render_stretched), others triangles; only a mirrored one is flipped
+    // whole.
     if (const auto* t = std::get_if<text_cmd>(&cmd))
         return t->angle == 0 && is_flat(t->colours) && (t->xscale < 0 || t->yscale < 0);
     return std::holds_alternative<line_cmd>(cmd);
 }
 
-bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys,
-                              std::vector<SDL_Rect>& extents) {
-    const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
-    if (last_keys_.size() != before.size() || keys.size() != now.size()) return false;
+std::optional<std::vector<SDL_Rect>> places_to_draw(const frame_side& before, const frame_side& now,
+                                                    const std::vector<bool>& whole,
+                                                    std::vector<SDL_Rect>& extents) {
+    const std::size_t before_n = before.keys.size(), now_n = now.keys.size();
     // Where the last frame's draws lay, when it measured them; a draw found again lies there.
-    const bool measured = last_extents_.size() == before.size();
+    const bool measured = before.extents.size() == before_n;
     auto before_at = [&](std::size_t i) {
-        return measured ? last_extents_[i] : extent(last_, before[i]);
+        return measured ? before.extents[i] : before.measure(i);
     };
     std::unordered_map<std::string, std::vector<std::size_t>> unmatched;  // last frame's, by key
-    for (std::size_t i = before.size(); i-- > 0;) unmatched[last_keys_[i]].push_back(i);
+    for (std::size_t i = before_n; i-- > 0;) unmatched[before.keys[i]].push_back(i);
     std::vector<SDL_Rect> damage;
-    std::vector<bool> kept(before.size(), false);
-    extents.assign(now.size(), SDL_Rect{});
+    std::vector<bool> kept(before_n, false);
+    extents.assign(now_n, SDL_Rect{});
     std::size_t latest = 0;  // the last frame's place of the latest draw kept in order
-    for (std::size_t n = 0; n < now.size(); ++n) {
-        const auto& it = now[n];
-        auto found = unmatched.find(keys[n]);
+    for (std::size_t n = 0; n < now_n; ++n) {
+        auto found = unmatched.find(now.keys[n]);
         if (found != unmatched.end() && !found->second.empty()) {
             const std::size_t was = found->second.back();
             found->second.pop_back();
@@ -204,16 +195,13 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
                 continue;
             }
         } else {
-            extents[n] = extent(frame_, it);
+            extents[n] = now.measure(n);
         }
         damage.push_back(extents[n]);  // new, or drawn in another order
     }
-    for (std::size_t i = 0; i < before.size(); ++i)
+    for (std::size_t i = 0; i < before_n; ++i)
         if (!kept[i]) damage.push_back(before_at(i));
     std::erase_if(damage, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
-    std::vector<bool> whole(now.size());  // drawn whole, as a cut would draw it apart
-    for (std::size_t n = 0; n < now.size(); ++n)
-        whole[n] = now[n].count == 1 && cut_apart(frame_[now[n].first]);
     // Places that overlap are drawn as one, and a place takes in all of every draw that
     // must be drawn whole, until nothing more changes.
     for (bool grown = true; grown;) {
@@ -225,7 +213,7 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
                     damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
                     grown = true;
                 }
-            for (std::size_t k = 0; k < now.size(); ++k) {
+            for (std::size_t k = 0; k < now_n; ++k) {
                 if (!whole[k] || !SDL_HasIntersection(&damage[i], &extents[k])) continue;
                 SDL_Rect both;
                 SDL_UnionRect(&damage[i], &extents[k], &both);
@@ -235,20 +223,8 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
     }
     double area = 0;
     for (const auto& r : damage) area += static_cast<double>(r.w) * r.h;
-    if (area > most_of_the_screen * virtual_width * virtual_height) return false;
-    for (const auto& r : damage) {
-        SDL_RenderSetClipRect(renderer_, &r);
-        if (!covered) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        }
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (SDL_HasIntersection(&r, &extents[i])) render_item(now[i]);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return true;
+    if (area > most_of_the_screen * virtual_width * virtual_height) return std::nullopt;
+    return damage;
 }
 
 }  // namespace pikuro::sdl

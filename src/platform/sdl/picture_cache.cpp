@@ -1,0 +1,199 @@
+#include "platform/sdl/picture_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/sdl_colour.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+const std::string picture_prefix = "picture:";
+
+}  // namespace
+
+std::string picture_spec::key() const {
+    std::string k = picture_prefix + name + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (tint != white) {
+        const SDL_Color t = to_sdl(tint, 1);
+        k += {'#', static_cast<char>(t.r), static_cast<char>(t.g), static_cast<char>(t.b)};
+    }
+    if (fades) k += "~fades";
+    return k;
+}
+
+picture_cache::picture_cache(SDL_Renderer* renderer, const manifest& assets, double density,
+                             std::size_t budget_bytes, bool software, Uint32 output_format)
+    : renderer_(renderer),
+      assets_(assets),
+      density_(density),
+      software_(software),
+      output_format_(output_format),
+      store_(budget_bytes) {}
+
+bool picture_cache::is_picture_key(const std::string& key) {
+    return key.rfind(picture_prefix, 0) == 0;
+}
+
+void picture_cache::missing(const std::string& what) {
+    if (reported_.insert(what).second) SDL_Log("missing asset: %s", what.c_str());
+}
+
+pixel_size picture_cache::size_of(const sprite_cmd& s) const {
+    const auto* info = assets_.sprite(s.name);
+    if (!info) return {};
+    const int frames = std::max(1, info->frames);
+    const int w = static_cast<int>(std::lround(std::abs(info->width * s.xscale) * density_));
+    const int h = static_cast<int>(std::lround(std::abs(info->height * s.yscale) * density_));
+    return {w * frames, h};
+}
+
+pixel_size picture_cache::screen_size() const {
+    return {static_cast<int>(std::lround(virtual_width * density_)),
+            static_cast<int>(std::lround(virtual_height * density_))};
+}
+
+picture_spec picture_cache::sprite_spec(const sprite_cmd& s, bool animating) const {
+    // Decoded at the size it is drawn at, to be drawn as a plain copy. One whose size is
+    // animated (growing, pulsing) is drawn scaled from its file's size, and so is a turned
+    // one: its edges sample the finer picture.
+    picture_spec spec{s.name};
+    if (std::fmod(s.rotation, 360.0) == 0 && !animating) {
+        const auto size = size_of(s);
+        spec.w = size.w, spec.h = size.h;
+    }
+    // Tinted once with its one colour: the renderer blends an untinted copy far more
+    // quickly (a picture tinted corner by corner is drawn tinted).
+    if (is_flat(s.colours)) spec.tint = s.colours[0];
+    // On the software renderer a picture faded by an alpha of its own blends on SDL's
+    // slowest path; a copy whose alpha is rewritten to the fade blends on its quickest.
+    if (software_ && spec.w > 0) {
+        picture_spec fading = spec;
+        fading.fades = true;
+        spec.fades = s.alpha < 1 || store_.has(fading.key());
+    }
+    return spec;
+}
+
+picture_spec picture_cache::background_spec(const std::string& name) const {
+    const auto size = screen_size();
+    return {name, size.w, size.h};
+}
+
+std::optional<decoded_picture> picture_cache::decode(const picture_spec& spec) {
+    const std::string key = spec.key();
+    bool here = false;
+    std::optional<decoded_picture> d = loader_.take(key, here);
+    decoded_here_ += here;
+    asked_.erase(key);
+    if (!d)
+        if (const auto* info = assets_.sprite(spec.name))
+            if (const auto bytes = read_asset_text(info->file)) {
+                d = decode_picture(*bytes, spec.w, spec.h, info->frames);
+                ++decoded_here_;
+            }
+    return d;
+}
+
+SDL_Texture* picture_cache::opaque_texture(const SDL_Surface* s) {
+    // The software renderer copies a picture in the output's own format row by row; any
+    // other format it converts pixel by pixel. An opaque picture needs no alpha, and the
+    // output's format is its bytes less the alpha.
+    if (!software_ || output_format_ != SDL_PIXELFORMAT_RGB888 ||
+        s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    return tex;
+}
+
+const texture_store::entry* picture_cache::keep(const picture_spec& spec, decoded_picture& d) {
+    SDL_Texture* tex = nullptr;
+    SDL_Surface* kept = nullptr;
+    if (d.surface && spec.tint != white) apply_tint(d.surface, spec.tint);
+    if (d.surface && spec.fades) {
+        // Kept in memory as decoded; the texture holds it faded (set_fade).
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                d.surface->w, d.surface->h);
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        kept = d.surface;
+    } else if (d.surface) {
+        if (d.opaque) tex = opaque_texture(d.surface);
+        if (!tex) tex = SDL_CreateTextureFromSurface(renderer_, d.surface);
+        SDL_FreeSurface(d.surface);
+    }
+    d.surface = nullptr;
+    if (!tex && kept) SDL_FreeSurface(kept), kept = nullptr;
+    return &store_.put(spec.key(), tex, d.opaque && !spec.fades, kept);
+}
+
+const texture_store::entry* picture_cache::picture(const picture_spec& spec) {
+    if (const auto* e = store_.find(spec.key())) return e;
+    std::optional<decoded_picture> d = decode(spec);
+    decoded_picture none;
+    const auto* e = keep(spec, d ? *d : none);
+    if (!e->texture) missing(spec.name);
+    return e;
+}
+
+const texture_store::entry* picture_cache::background(const std::string& name) {
+    return picture(background_spec(name));
+}
+
+void picture_cache::set_fade(const texture_store::entry& e, double alpha) {
+    const Uint8 a = to_sdl(white, alpha).a;
+    if (!e.pixels || e.faded_to == a) return;
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture, nullptr, &out, &pitch) != 0) return;
+    // As the renderer's alpha modulation would: the pixel's alpha times the fade's.
+    std::uint32_t faded[256];
+    for (std::uint32_t i = 0; i < 256; ++i) faded[i] = (i * a / 255) << 24;
+    const SDL_Surface* src = e.pixels;
+    for (int y = 0; y < src->h; ++y) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * src->pitch);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
+                                                    static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < src->w; ++x) to[x] = (from[x] & 0x00FFFFFF) | faded[from[x] >> 24];
+    }
+    SDL_UnlockTexture(e.texture);
+    e.faded_to = a;
+}
+
+void picture_cache::decode_ahead(const picture_spec& spec) {
+    const std::string key = spec.key();
+    if (!loader_.decodes_ahead() || store_.has(key) || loader_.asked(key)) return;
+    if (const auto* info = assets_.sprite(spec.name))
+        if (auto bytes = read_asset_text(info->file)) {
+            loader_.ask(key, std::move(*bytes), spec.w, spec.h, info->frames);
+            asked_[key] = spec;
+        }
+}
+
+void picture_cache::decode_together(std::vector<picture_spec> shown) {
+    std::erase_if(shown, [&](const picture_spec& m) { return store_.has(m.key()); });
+    if (shown.size() < 2) return;
+    for (const auto& spec : shown) decode_ahead(spec);
+}
+
+void picture_cache::adopt_decoded() {
+    for (auto& [key, d] : loader_.take_ready()) {
+        const auto spec = asked_.find(key);
+        if (spec == asked_.end()) {
+            SDL_FreeSurface(d.surface);
+            continue;
+        }
+        keep(spec->second, d);
+        asked_.erase(spec);
+    }
+}
+
+}  // namespace pikuro::sdl

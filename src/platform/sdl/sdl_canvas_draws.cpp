@@ -1,0 +1,280 @@
+// Each kind of draw of the SDL canvas: pictures and backgrounds from the picture cache, texts
+// and groups from the text cache, fills, rounded boxes and lines; beneath them quad(), one
+// textured quad with a colour per corner, and bake(), drawing into a texture of its own.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "platform/sdl/blend_fill.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace pikuro::sdl {
+
+std::array<SDL_FPoint, 4> sdl_canvas::corners_at(double left, double top, double w, double h,
+                                                 double cx, double cy, double angle) const {
+    const double a = -angle * std::numbers::pi / 180.0;  // counter-clockwise on a y-down screen
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double px[4] = {left, left + w, left + w, left};
+    const double py[4] = {top, top, top + h, top + h};
+    std::array<SDL_FPoint, 4> at;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double dx = px[i] - cx, dy = py[i] - cy;
+        at[i] = {static_cast<float>(cx + dx * ca - dy * sa),
+                 static_cast<float>(cy + dx * sa + dy * ca)};
+        if (to_.baking) at[i] = {at[i].x * to_.scale - to_.x, at[i].y * to_.scale - to_.y};
+    }
+    return at;
+}
+
+void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
+                      double h, double cx, double cy, double angle, const corners& colours,
+                      double alpha) {
+    const float u[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
+    const float v[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+    const auto at = corners_at(left, top, w, h, cx, cy, angle);
+    SDL_Vertex vert[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        vert[i].position = at[i];
+        vert[i].color = to_sdl(colours[i], alpha);
+        vert[i].tex_coord = {u[i], v[i]};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
+}
+
+SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool blended,
+                              const std::function<void()>& paint) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    to_ = at;
+    to_.baking = true;
+    paint();
+    to_ = {};
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (!read) return nullptr;
+    // Blending onto a transparent start leaves colours multiplied by their coverage; undo
+    // that so the texture blends onto the screen as the draws would have.
+    for (auto& p : pixels) {
+        if (!blended) break;
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    return tex;
+}
+
+void sdl_canvas::render_background(const background_cmd& b) {
+    const auto* scaled = pictures_.background(b.name);
+    if (!scaled || !scaled->texture) return;
+    SDL_SetTextureBlendMode(scaled->texture,
+                            scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width),
+                        static_cast<float>(virtual_height)};
+    SDL_RenderCopyF(renderer_, scaled->texture, nullptr, &dst);
+}
+
+void sdl_canvas::render_sprite(const sprite_cmd& s) {
+    const auto* info = assets_.sprite(s.name);
+    const auto size = pictures_.size_of(s);
+    if (!info || size.w <= 0 || size.h <= 0) {
+        if (!info) pictures_.missing(s.name);
+        return;
+    }
+    if (s.alpha <= 0) {
+        // Not seen yet, but about to fade in: decoded meanwhile.
+        pictures_.decode_ahead(pictures_.sprite_spec(s, sizes_.would_change(s.name, size)));
+        return;
+    }
+    const auto spec = pictures_.sprite_spec(s, sizes_.animating(s.name));
+    const auto* pic = pictures_.picture(spec);
+    if (!pic || !pic->texture) return;
+    double alpha = std::clamp(s.alpha, 0.0, 1.0);
+    if (spec.fades) pictures_.set_fade(*pic, alpha), alpha = 1;
+    const int frames = std::max(1, info->frames);
+    const int f = ((s.frame % frames) + frames) % frames;
+    SDL_FRect uv{static_cast<float>(f) / frames, 0, 1.0f / frames, 1};
+    double w = info->width * s.xscale, h = info->height * s.yscale;
+    // A negative scale mirrors the picture about its centre.
+    if (w < 0) uv.x += uv.w, uv.w = -uv.w, w = -w;
+    if (h < 0) uv.y += uv.h, uv.h = -uv.h, h = -h;
+    const double left = s.x - w / 2, top = s.y - h / 2;
+    if (spec.w > 0) {
+        // The texture's own size, a quarter pixel over so that the renderer's cut to whole
+        // pixels keeps it: a copy pixel for pixel rather than a stretch by one.
+        w = (size.w / frames + 0.25) / density_;
+        h = (size.h + 0.25) / density_;
+    }
+    SDL_SetTextureBlendMode(pic->texture,
+                            pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation,
+         is_flat(s.colours) ? flat(white) : s.colours, alpha);
+}
+
+void sdl_canvas::render_text(const text_cmd& t) {
+    const double alpha = std::clamp(t.alpha, 0.0, 1.0);
+    for (auto l : text_.layout(t)) {
+        const auto& c = l.colours;
+        const bool one_colour = is_flat(c);
+        if (one_colour && t.angle == 0 && t.xscale == 1 && t.yscale == 1) {
+            // Drawn as a copy: the line's own size in pixels, a quarter pixel over so that
+            // the renderer's cut to whole pixels keeps it (a copy pixel for pixel, not a
+            // stretch by one).
+            l.w = (std::lround(l.w * density_) + 0.25) / density_;
+            l.h = (std::lround(l.h * density_) + 0.25) / density_;
+        }
+        SDL_Texture* ink = nullptr;
+        if (one_colour && c[0] != white)
+            if (const auto* inked = text_.line(t.font, l.text, c[0]); inked && inked->texture)
+                ink = inked->texture;
+        if (one_colour && t.angle == 0 && t.xscale > 0 && t.yscale > 0 &&
+            (t.xscale != 1 || t.yscale != 1)) {
+            if (render_stretched(ink ? ink : l.texture, l, t, alpha)) continue;
+        }
+        if (ink) {
+            quad(ink, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
+                 flat(white), alpha);
+            continue;
+        }
+        quad(l.texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, l.w, l.h, t.x, t.y, t.angle,
+             l.colours, alpha);
+    }
+}
+
+bool sdl_canvas::render_stretched(SDL_Texture* tex, const placed_line& l, const text_cmd& t,
+                                  double alpha) {
+    if (!software_) return false;
+    // The output pixels the renderer would stretch the line to: its corners' span, scaled,
+    // cut to whole pixels toward zero.
+    const auto at = corners_at(l.left, l.top, l.w, l.h, t.x, t.y, 0);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = static_cast<int>((at[2].x - at[0].x) * sx),
+              h = static_cast<int>((at[2].y - at[0].y) * sy);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th)) return false;
+    const auto* e = text_.stretched(t.font, l.text, l.colours[0], tex, w, h);
+    if (!e) return false;
+    // The copy's own size, a quarter pixel over so that the cut to whole pixels keeps it.
+    const double unit = (to_.baking ? to_.scale : 1.0);
+    quad(e->texture, SDL_FRect{0, 0, 1, 1}, l.left, l.top, (w + 0.25) / (sx * unit),
+         (h + 0.25) / (sy * unit), t.x, t.y, 0, flat(white), alpha);
+    return true;
+}
+
+void sdl_canvas::render_group(const group& g) {
+    const auto key = text_cache::group_key(frame_, g.first, g.count);  // only texts compose
+    const texture_store::entry* composed = key ? text_.composed(*key) : nullptr;
+    if (key && !composed)
+        if (const auto at = text_.group_area(frame_, g.first, g.count)) {
+            SDL_Texture* tex = bake(at->w, at->h,
+                                    {static_cast<float>(at->left), static_cast<float>(at->top),
+                                     static_cast<float>(density_)},
+                                    true, [&] {
+                                        for (std::size_t i = g.first; i < g.first + g.count; ++i)
+                                            render(frame_[i]);
+                                    });
+            composed = &text_.keep_composed(*key, tex, *at);
+        }
+    if (!composed || !composed->texture) {
+        // Nothing to compose, or no texture to compose into: the draws one by one.
+        for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);
+        return;
+    }
+    const SDL_FRect dst{static_cast<float>(composed->x), static_cast<float>(composed->y),
+                        static_cast<float>((composed->w + 0.25) / density_),
+                        static_cast<float>((composed->h + 0.25) / density_)};
+    SDL_RenderCopyF(renderer_, composed->texture, nullptr, &dst);
+}
+
+void sdl_canvas::render_rect(const rect_cmd& r) {
+    const double alpha = std::clamp(r.alpha, 0.0, 1.0);
+    if (to_.baking) {
+        quad(nullptr, SDL_FRect{0, 0, 1, 1}, std::min(r.x1, r.x2), std::min(r.y1, r.y2),
+             std::abs(r.x2 - r.x1), std::abs(r.y2 - r.y1), 0, 0, 0, flat(r.c), alpha);
+        return;
+    }
+    // A plain fill: far cheaper than two triangles on the software renderer (the splash's
+    // black cover is the whole screen).
+    const SDL_Color col = to_sdl(r.c, alpha);
+    const SDL_FRect area{
+        static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
+        static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+    if (col.a > 0 && col.a < 255 && blend_in_place(area, col)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
+    // The software renderer blends a fill a pixel at a time (about 2 ms for a fade over the
+    // whole screen): the same blend is made here in the window's pixels, once what is
+    // queued before it has been drawn. Only where the output is the window's surface (in
+    // the one format blend_fill knows), whole, with no cut and no borders; elsewhere the
+    // renderer fills.
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
+        SDL_RenderIsClipEnabled(renderer_) || has_borders())
+        return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* out = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!out) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // The output pixels the renderer would fill: its scaled corner and size, cut to whole
+    // pixels toward zero.
+    const SDL_Rect px{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
+                      std::max(static_cast<int>(area.w * sx), 1),
+                      std::max(static_cast<int>(area.h * sy), 1)};
+    return blend_fill(out, px, col);
+}
+
+void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
+    const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
+    const double y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
+    const double rx = std::min(r.rx, (x2 - x1) / 2), ry = std::min(r.ry, (y2 - y1) / 2);
+    const SDL_Color col = to_sdl(r.c, std::clamp(r.alpha, 0.0, 1.0));
+    std::vector<SDL_Vertex> v;
+    const float cx = static_cast<float>((x1 + x2) / 2), cy = static_cast<float>((y1 + y2) / 2);
+    v.push_back({{cx, cy}, col, {0, 0}});
+    const double centres[4][2] = {
+        {x2 - rx, y1 + ry}, {x1 + rx, y1 + ry}, {x1 + rx, y2 - ry}, {x2 - rx, y2 - ry}};
+    constexpr int steps = 10;
+    for (int q = 0; q < 4; ++q)
+        for (int i = 0; i <= steps; ++i) {
+            const double a = (q * 90.0 + i * 90.0 / steps) * std::numbers::pi / 180.0;
+            v.push_back({{static_cast<float>(centres[q][0] + rx * std::cos(a)),
+                          static_cast<float>(centres[q][1] - ry * std::sin(a))},
+                         col,
+                         {0, 0}});
+        }
+    std::vector<int> idx;
+    const int n = static_cast<int>(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) idx.insert(idx.end(), {0, i, i % n + 1});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void sdl_canvas::render_line(const line_cmd& l) {
+    const SDL_Color col = to_sdl(l.c, std::clamp(l.alpha, 0.0, 1.0));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderDrawLineF(renderer_, static_cast<float>(l.x1), static_cast<float>(l.y1),
+                        static_cast<float>(l.x2), static_cast<float>(l.y2));
+}
+
+}  // namespace pikuro::sdl
