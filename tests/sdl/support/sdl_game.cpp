@@ -17,7 +17,6 @@ namespace pikuro::sdl {
 sdl_session::sdl_session(double scale) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game sets it
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
