@@ -148,6 +148,13 @@ const char* name(change c) {
     return "?";
 }
 
+// A player's frames come a thirtieth of a second apart, and the loader's thread decodes
+// in between; frames run back to back (under valgrind above all) leave it none. Before the
+// player's action, the pictures asked for ahead are given the time to be decoded.
+void let_pictures_decode(sdl::sdl_game& g) {
+    for (int i = 0; i < 4000 && g.canvas->pictures_pending() > 0; ++i) SDL_Delay(5);
+}
+
 std::unique_ptr<sdl::sdl_game> brought_to(change c, double scale) {
     auto g = std::make_unique<sdl::sdl_game>(scale);
     switch (c) {
@@ -160,30 +167,37 @@ std::unique_ptr<sdl::sdl_game> brought_to(change c, double scale) {
             if (c == change::grid_page) {
                 choose_level(*g, 1);
                 settle(*g, screens::niveles);
+                let_pictures_decode(*g);
                 g->tap(next_page_x, next_page_y);
             } else {
+                let_pictures_decode(*g);
                 g->tap(level_button_x, level_button_y[0]);
             }
             break;
         case change::first_question:
             settle(*g, screens::menu, 30);
+            let_pictures_decode(*g);
             g->tap(level_button_x, level_button_y[0]);
             break;
         case change::options_opening:
         case change::adult_check_opening:
             settle(*g, screens::menu, 30);
+            let_pictures_decode(*g);
             g->tap(options_x, options_y);
             if (c == change::adult_check_opening) {
                 g->run(15);
+                let_pictures_decode(*g);
                 g->tap(options_entry_x, options_noads_y);
             }
             break;
         case change::exit_screen_opening:
             settle(*g, screens::menu, 30);
+            let_pictures_decode(*g);
             g->world->back();
             break;
         case change::level_complete:
             to_last_result(*g);
+            let_pictures_decode(*g);
             g->tap(next_x, next_y);
             break;
     }

@@ -53,6 +53,8 @@ public:
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
     std::size_t budget() const { return budget_; }
+    // A new budget, kept from the next texture put on.
+    void set_budget(std::size_t budget_bytes) { budget_ = budget_bytes; }
 
 private:
     void trim();
