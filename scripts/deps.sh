@@ -9,9 +9,13 @@ pikuro_game_packages=(cmake g++ make pkg-config python3
 pikuro_test_packages=(python3 ffmpeg libgtest-dev libgmock-dev libbenchmark-dev
   appstream desktop-file-utils dpkg-dev file lintian)
 
+# Measuring (scripts/bench, scripts/callgrind): a virtual display and valgrind.
+pikuro_bench_packages=(xvfb xauth valgrind)
+
 pikuro_install_deps() {
   local wanted=("${pikuro_game_packages[@]}")
   [ "${1:-test}" = game ] || wanted+=("${pikuro_test_packages[@]}")
+  [ "${1:-test}" = bench ] && wanted+=("${pikuro_bench_packages[@]}")
   local missing=()
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

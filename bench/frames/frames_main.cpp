@@ -8,6 +8,13 @@
 //   pikuro_frames start           CPU time of every frame from the start of the run to the
 //                                 menu's 30th frame: prints the worst, and the floor's worst
 //                                 over as many empty frames
+//   pikuro_frames changes [NAME]  every screen change of roads.hpp (or the one named): each
+//                                 frame from the player's action until the new screen
+//                                 stands, its CPU time (the thread's and the process's, all
+//                                 threads), the worst of them beside the floor's; under
+//                                 callgrind (--collect-atstart=no) each frame's instructions
+//                                 are collected alone and dumped as "NAME frame K" (the
+//                                 floor's as "floor"), for scripts/callgrind changes
 //   pikuro_frames rss levels      plays all three levels, prints the peak resident memory
 //   pikuro_frames rss floor       SDL, the window and 300 empty frames, the same figure
 #include <sys/resource.h>
@@ -21,6 +28,13 @@
 
 #include "../roads.hpp"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label) static_cast<void>(label)
+#endif
+
 namespace {
 
 using namespace pikuro;
@@ -28,6 +42,12 @@ using namespace pikuro;
 double thread_cpu_ms() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double process_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -44,7 +64,7 @@ __attribute__((noinline)) void measured_frames(sdl::sdl_game& g, int n, bool flo
 
 // The scene named `screen` (see roads.hpp), or false after saying it is unknown.
 bool scene_named(const std::string& screen, bench::scene& out) {
-    for (int s = 0; s <= static_cast<int>(bench::scene::level_complete); ++s)
+    for (int s = 0; s < bench::scene_count; ++s)
         if (screen == bench::name(static_cast<bench::scene>(s))) {
             out = static_cast<bench::scene>(s);
             return true;
@@ -88,6 +108,54 @@ int each(const std::string& screen, int n) {
     std::printf("mean %.3f ms; empty frame (median) %.3f ms; ratio %.2fx\n", sum / n, floor_ms,
                 sum / n / floor_ms);
     return 0;
+}
+
+// CPU time of one frame, the thread's and the process's; under callgrind its instructions
+// are collected by themselves and dumped under `label`.
+struct frame_cost {
+    double thread_ms = 0, process_ms = 0;
+};
+template <typename Frame>
+frame_cost counted_frame(Frame&& frame, const std::string& label) {
+    const double t0 = thread_cpu_ms(), p0 = process_cpu_ms();
+    CALLGRIND_TOGGLE_COLLECT;
+    frame();
+    CALLGRIND_TOGGLE_COLLECT;
+    const frame_cost cost{thread_cpu_ms() - t0, process_cpu_ms() - p0};
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+    return cost;
+}
+
+int changes(const std::string& only) {
+    bool any = false;
+    for (int i = 0; i < bench::change_count; ++i) {
+        const auto c = static_cast<bench::change>(i);
+        const std::string name = bench::name(c);
+        if (!only.empty() && only != name) continue;
+        any = true;
+        auto g = bench::brought_to(c);
+        frame_cost worst;
+        int worst_at = 0, frames = 0;
+        while (!bench::change_over(*g, c, frames) && frames < 3000) {
+            ++frames;
+            const auto cost =
+                counted_frame([&] { g->frame(); }, name + " frame " + std::to_string(frames));
+            if (cost.thread_ms > worst.thread_ms) worst = cost, worst_at = frames;
+        }
+        std::vector<frame_cost> floor(15);
+        for (auto& f : floor) f = counted_frame([&] { g->session.empty_frame(); }, "floor");
+        std::sort(floor.begin(), floor.end(), [](const frame_cost& a, const frame_cost& b) {
+            return a.thread_ms < b.thread_ms;
+        });
+        const auto& mid = floor[floor.size() / 2];
+        std::printf(
+            "%-20s worst frame %3d of %3d: %6.2f ms (process %6.2f ms); "
+            "floor %5.2f ms (process %5.2f ms)\n",
+            name.c_str(), worst_at, frames, worst.thread_ms, worst.process_ms, mid.thread_ms,
+            mid.process_ms);
+    }
+    if (!any) std::fprintf(stderr, "unknown change %s\n", only.c_str());
+    return any ? 0 : 2;
 }
 
 int start() {
@@ -147,11 +215,14 @@ int main(int argc, char** argv) {
         if (mode == "run" && argc == 4) return run(argv[2], std::atoi(argv[3]));
         if (mode == "each" && argc == 4) return each(argv[2], std::atoi(argv[3]));
         if (mode == "start") return start();
+        if (mode == "changes" && argc <= 3) return changes(argc == 3 ? argv[2] : "");
         if (mode == "rss" && argc == 3) return rss(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: pikuro_frames run|each SCREEN N | start | rss levels|floor\n");
+    std::fprintf(
+        stderr,
+        "usage: pikuro_frames run|each SCREEN N | changes [NAME] | start | rss levels|floor\n");
     return 2;
 }

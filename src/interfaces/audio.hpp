@@ -24,6 +24,9 @@ public:
     virtual bool is_paused(const std::string& sound) const = 0;
     // Moves the gain of the playing instances of a sound to `gain` over `ms` milliseconds.
     virtual void fade_gain(const std::string& sound, double gain, int ms) = 0;
+    // A sound that is about to be played (on a screen that can come next): a player may
+    // decode it ahead, away from the frames, so that its first play starts at once.
+    virtual void prepare(const std::string& sound) { static_cast<void>(sound); }
 };
 
 }  // namespace pikuro

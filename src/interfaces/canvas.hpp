@@ -75,6 +75,10 @@ public:
     virtual void end_group() {}
     // Called once after the last draw call of a frame.
     virtual void end_frame() = 0;
+    // A background that can come next (a screen or an overlay that may follow this one
+    // starts with it): a canvas may decode it ahead, away from the frames, so that the
+    // frame that shows it first does not wait for it.
+    virtual void prepare_background(const std::string& name) { static_cast<void>(name); }
 };
 
 inline constexpr double virtual_width = 600;

@@ -22,6 +22,10 @@ std::vector<std::string> world::screen_names() const {
     return names;
 }
 
+void world::add_following_backgrounds(const std::string& screen, std::vector<std::string> next) {
+    following_[screen] = std::move(next);
+}
+
 void world::start(const std::string& first_screen) {
     first_screen_ = first_screen;
     enter(first_screen);
@@ -334,6 +338,12 @@ void world::run_draw() {
         e->on_draw(pen_);
     }
     screen.end_frame();
+    // After the frame, so that the canvas decodes what it shows first.
+    if (screen_ != prepared_after_) {
+        prepared_after_ = screen_;
+        if (auto it = following_.find(screen_); it != following_.end())
+            for (const auto& next : it->second) screen.prepare_background(next);
+    }
 }
 
 void world::end_of_frame() {

@@ -44,6 +44,9 @@ public:
     void add_screen(screen_def def);
     // The names of the screens added, in name order.
     std::vector<std::string> screen_names() const;
+    // The backgrounds that can follow `screen` (those of the screens and overlays reached
+    // from it): asked of the canvas to prepare once it is entered.
+    void add_following_backgrounds(const std::string& screen, std::vector<std::string> next);
     // Enters the first screen of a run; a restart of the game comes back to it.
     void start(const std::string& first_screen);
 
@@ -212,7 +215,9 @@ private:
     painter pen_;
     rng random_;
     std::map<std::string, screen_def> screens_;
+    std::map<std::string, std::vector<std::string>> following_;
     std::string first_screen_, screen_, background_;
+    std::string prepared_after_;  // the screen whose followers the canvas was asked for
     std::vector<std::unique_ptr<element>> elements_;
     std::uint64_t phase_counter_ = 1, phase_ = 1, order_ = 0;
     std::uint64_t frame_ = 0, screen_frame_ = 0;

@@ -21,6 +21,13 @@ void register_screens(game_world& g) {
         {screens::pantalla_final, "spr_fondo_juego", make_pantalla_final},
     };
     for (const auto& s : table) g.add_screen(s);
+    // The backgrounds that can follow each screen: from the menu, the options and the exit
+    // screen's and a level's; from a level's screens, the options' and the menu's. The
+    // splash asks for none: it decodes the menu's own pictures meanwhile.
+    g.add_following_backgrounds(screens::menu, {"spr_fondo_menu_2", "spr_fondo_juego"});
+    for (const auto& play :
+         {screens::niveles, screens::pregunta, screens::resultado, screens::pantalla_final})
+        g.add_following_backgrounds(play, {"spr_fondo_menu_2", "spr_fondo_menu"});
 }
 
 }  // namespace pikuro

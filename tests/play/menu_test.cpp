@@ -76,6 +76,16 @@ TEST(MainMenu, DrawsTheGamesNameWholeOnTheFirstTitleLine) {
         EXPECT_FALSE(t.font == "fnt_titulos" && t.y > 150 && t.y < 175) << t.text;
 }
 
+TEST(MainMenu, AsksTheCanvasToPrepareTheBackgroundsThatCanFollowIt) {
+    play_game g;
+    g.to_menu();
+    const auto& asked = g.canvas.prepared();
+    for (const char* next : {"spr_fondo_menu_2", "spr_fondo_juego"})
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), next), 1) << next;
+    g.run(30);  // asked once while the menu stays
+    EXPECT_EQ(g.canvas.prepared().size(), asked.size());
+}
+
 TEST(LevelButtons, AFreshLevelOpensQuestionOneAndCreatesItsFiles) {
     for (int nivel : {1, 2, 3}) {
         SCOPED_TRACE(nivel);

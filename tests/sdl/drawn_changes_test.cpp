@@ -72,6 +72,20 @@ TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameFromTheSplashToTheMenusNote
     }
 }
 
+// In a window larger than the virtual screen by a scale that is not a whole number, from
+// the tap on the menu through the fade to the grid's breathing square among its page of
+// squares and numbers: a translucent cover must fill the very pixels SDL fills.
+TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameOnTheGridsPulseInALargeWindow) {
+    sdl_game g(1.8);
+    save_progress(*g.files, 1, 5);
+    checker c{g};
+    const std::string road = "the grid's pulse at scale 1.8";
+    g.run_until(screens::menu, 15);
+    g.tap(level_button_x, level_button_y[0]);
+    c.until(road, screens::niveles, 45);
+    EXPECT_GT(c.checked, 30) << road;
+}
+
 TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameThroughTheLastQuestionToTheHearts) {
     sdl_game g;
     save_progress(*g.files, 1, 44);

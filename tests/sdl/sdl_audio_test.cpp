@@ -212,6 +212,44 @@ TEST(SdlAudio, TheMusicIsStreamedNotDecodedWhole) {
     EXPECT_FALSE(a.is_playing("snd_musica"));
 }
 
+TEST(SdlAudio, ASoundPreparedAheadIsDecodedOffItsFirstPlay) {
+    mixer_on_dummy m(3);
+    sdl_audio a(m.assets);
+    a.prepare(q(0));
+    a.prepare(q(1));
+    a.prepare("not_a_sound");  // nothing to decode: said when it is played
+    for (int i = 0; i < 200 && a.held() < 2; ++i) {
+        SDL_Delay(5);
+        a.update(0);
+    }
+    EXPECT_EQ(a.held(), 2u);
+    a.play(q(0), false, 1);
+    a.play(q(1), false, 1);
+    EXPECT_TRUE(a.is_playing(q(0)));
+    EXPECT_TRUE(a.is_playing(q(1)));
+    EXPECT_EQ(a.decoded_at_play(), 0);
+    a.play(q(2), false, 1);
+    EXPECT_TRUE(a.is_playing(q(2)));
+    EXPECT_EQ(a.decoded_at_play(), 1);
+}
+
+TEST(SdlAudio, TooManySoundsHeldLetGoOfTheLongestUnusedOne) {
+    mixer_on_dummy m(13);
+    sdl_audio a(m.assets);
+    for (int i = 0; i < 12; ++i) a.play(q(i), false, 1);
+    a.stop_all();
+    a.play(q(0), false, 1);  // used again: the longest unused is now q1
+    a.stop_all();
+    a.play(q(12), false, 1);
+    a.stop_all();
+    const int decoded = a.decoded_at_play();
+    a.play(q(0), false, 1);
+    EXPECT_EQ(a.decoded_at_play(), decoded) << "q0 was let go";
+    a.stop_all();
+    a.play(q(1), false, 1);
+    EXPECT_EQ(a.decoded_at_play(), decoded + 1) << "q1 was kept";
+}
+
 TEST(SdlAudio, AFadeEndsWithItsSoundAndNeverMovesTheNextOneOnItsChannel) {
     mixer_on_dummy m;
     const std::string blip = wav_folder::wav(80);  // 10 ms

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "interfaces/canvas.hpp"
@@ -11,11 +12,15 @@ public:
     void begin_frame() override { frame_.clear(); }
     void draw(const draw_cmd& cmd) override { frame_.push_back(cmd); }
     void end_frame() override { ++frames_; }
+    void prepare_background(const std::string& name) override { prepared_.push_back(name); }
     const std::vector<draw_cmd>& calls() const { return frame_; }
     int frames() const { return frames_; }
+    // Every background asked to be prepared, in order.
+    const std::vector<std::string>& prepared() const { return prepared_; }
 
 private:
     std::vector<draw_cmd> frame_;
+    std::vector<std::string> prepared_;
     int frames_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/sdl/game_assets.hpp"
 #include "platform/sdl/no_display.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
+#include "platform/sdl/window_renderer.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -77,7 +78,6 @@ app::app(app_options options, std::unique_ptr<phone_services> services)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool windowed = options_.offscreen_scale <= 0;
     bool started;
     {
@@ -214,7 +214,7 @@ bool app::open_output() {
         };
         if (!open_window(SDL_WINDOW_ALLOW_HIGHDPI))
             return fail(std::string("the game's window could not be opened: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        renderer_ = accelerated_window_renderer(window_);
         if (!renderer_) {
             // The software renderer draws into the window's surface, which is in window
             // units: on a window of the screen's own pixels (a phone's browser without
@@ -223,7 +223,7 @@ bool app::open_output() {
             if (!open_window(0))
                 return fail(std::string("the game's window could not be opened: ") +
                             SDL_GetError());
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            renderer_ = software_window_renderer(window_);
         }
         if (renderer_) density_ = output_density(renderer_);
     }

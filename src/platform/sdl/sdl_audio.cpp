@@ -30,11 +30,13 @@ sdl_audio::sdl_audio(const manifest& assets, bool quiet) : assets_(assets) {
     hush.reset();
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(channel_count);
+    loader_ = std::make_unique<sound_loader>();
     open_ = true;
 }
 
 sdl_audio::~sdl_audio() {
     if (!open_) return;
+    loader_.reset();  // its thread decodes with the mixer's format: it stops first
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -52,25 +54,61 @@ void sdl_audio::report_missing(const std::string& sound) {
 }
 
 Mix_Chunk* sdl_audio::chunk(const std::string& sound) {
-    if (auto it = chunks_.find(sound); it != chunks_.end()) return it->second;
-    trim_cache();
+    if (auto it = chunks_.find(sound); it != chunks_.end()) {
+        used_[sound] = ++order_;
+        return it->second;
+    }
+    if (loader_->asked(sound)) return hold(sound, loader_->take(sound));
     Mix_Chunk* c = nullptr;
     if (const auto* file = assets_.sound(sound))
         if (SDL_RWops* rw = open_asset(*file)) c = Mix_LoadWAV_RW(rw, 1);
-    if (!c) report_missing(sound);
-    if (c) chunks_[sound] = c;
+    ++decoded_at_play_;
+    return hold(sound, c);
+}
+
+Mix_Chunk* sdl_audio::hold(const std::string& sound, Mix_Chunk* c) {
+    if (!c) {
+        report_missing(sound);
+        return nullptr;
+    }
+    if (auto it = chunks_.find(sound); it != chunks_.end()) {
+        Mix_FreeChunk(c);  // decoded twice: the one held already stays
+        return it->second;
+    }
+    trim_cache();
+    chunks_[sound] = c;
+    used_[sound] = ++order_;
     return c;
 }
 
+void sdl_audio::prepare(const std::string& sound) {
+    if (!open_ || !loader_->decodes_ahead() || chunks_.contains(sound) || loader_->asked(sound))
+        return;
+    const auto* file = assets_.sound(sound);
+    SDL_RWops* rw = file ? open_asset(*file) : nullptr;
+    if (!rw) return;  // reported when it is played
+    std::string bytes(static_cast<std::size_t>(std::max<Sint64>(SDL_RWsize(rw), 0)), '\0');
+    const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    SDL_RWclose(rw);
+    if (read) loader_->ask(sound, std::move(bytes));
+}
+
+void sdl_audio::adopt_prepared() {
+    for (auto& [sound, c] : loader_->take_ready()) hold(sound, c);
+}
+
+// Lets go of the sounds not playing, the longest unused first, while too many are held.
 void sdl_audio::trim_cache() {
-    if (chunks_.size() < cache_limit) return;
-    for (auto it = chunks_.begin(); it != chunks_.end() && chunks_.size() >= cache_limit;) {
-        if (is_playing(it->first)) {
-            ++it;
-            continue;
-        }
-        Mix_FreeChunk(it->second);
-        it = chunks_.erase(it);
+    while (chunks_.size() >= cache_limit) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+            if (!is_playing(it->first) &&
+                (oldest == chunks_.end() || used_[it->first] < used_[oldest->first]))
+                oldest = it;
+        if (oldest == chunks_.end()) return;
+        Mix_FreeChunk(oldest->second);
+        used_.erase(oldest->first);
+        chunks_.erase(oldest);
     }
 }
 
@@ -300,6 +338,7 @@ void sdl_audio::fade_gain(const std::string& sound, double gain, int ms) {
 
 void sdl_audio::update(std::uint64_t now_ms) {
     now_ = now_ms;
+    if (open_) adopt_prepared();
     if (!waiting_.empty()) start_arrived();
     if (suspended_) return;  // fades stand still with the sound
     for (auto it = fades_.begin(); it != fades_.end();) {

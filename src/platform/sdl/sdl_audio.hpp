@@ -4,19 +4,22 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "interfaces/audio.hpp"
+#include "platform/sdl/sound_loader.hpp"
 #include "runtime/manifest.hpp"
 
 namespace pikuro::sdl {
 
 // Sounds through SDL_mixer. A sound played once is decoded into memory and given one mixer
-// channel per instance; sounds load on first use, and those not playing are let go once more
-// than a few are held. A looped sound (the menu music) is streamed from its file instead, so
-// starting it costs no decoding of the whole piece.
+// channel per instance; sounds load on first use, or ahead of it on a thread of their own
+// when the game says they are about to play (prepare), and those not playing are let go,
+// the longest unused first, once more than a few are held. A looped sound (the menu music) is
+// streamed from its file instead, so starting it costs no decoding of the whole piece.
 //
 // The class opens the audio device itself. Without a device the game plays on silent: this
 // is said once in the log, and every call is then a no-op.
@@ -45,8 +48,10 @@ public:
     bool is_playing(const std::string& sound) const override;
     bool is_paused(const std::string& sound) const override;
     void fade_gain(const std::string& sound, double gain, int ms) override;
+    void prepare(const std::string& sound) override;
 
-    // Moves running gain fades on; called every frame with the time in milliseconds.
+    // Moves running gain fades on (and takes in the sounds decoded ahead); called every frame with
+    // the time in milliseconds.
     void update(std::uint64_t now_ms);
     // The app went to the background or its window was minimised; the app came back. A second
     // suspend() before wake() changes nothing.
@@ -69,6 +74,10 @@ public:
     bool streaming(const std::string& sound) const;
     // The gain of the sound's first instance (0 when it is not playing).
     double gain(const std::string& sound) const;
+    // How many sounds were decoded when they were played (rather than ahead).
+    int decoded_at_play() const { return decoded_at_play_; }
+    // Sounds held decoded in memory.
+    std::size_t held() const { return chunks_.size(); }
 
 private:
     // A voice is a mixer channel, or `music_voice` for the stream.
@@ -96,6 +105,9 @@ private:
     };
 
     Mix_Chunk* chunk(const std::string& sound);
+    // Keeps a decoded chunk (null: the sound could not be decoded).
+    Mix_Chunk* hold(const std::string& sound, Mix_Chunk* c);
+    void adopt_prepared();
     bool start_stream(const std::string& sound, double gain);
     int take_channel();
     void trim_cache();
@@ -119,6 +131,9 @@ private:
     const manifest& assets_;
     bool open_ = false, suspended_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, std::uint64_t> used_;  // when each held sound was last asked for
+    std::unique_ptr<sound_loader> loader_;
+    int decoded_at_play_ = 0;
     std::array<voice, channel_count> channels_;
     voice stream_;
     Mix_Music* music_ = nullptr;

@@ -30,10 +30,26 @@ sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double de
     : renderer_(renderer),
       assets_(assets),
       density_(std::max(1.0, density)),
+      budget_(budget_bytes),
       software_(is_software(renderer)),
       output_format_(window_format(renderer)),
-      pictures_(renderer, assets, density_, budget_bytes, software_, output_format_),
+      pictures_(renderer, assets, density_, budget_at(density_), software_, output_format_),
       text_(renderer, assets, pictures_.store(), density_) {}
+
+std::size_t sdl_canvas::budget_at(double density) const {
+    return static_cast<std::size_t>(static_cast<double>(budget_) * density * density);
+}
+
+void sdl_canvas::prepare_background(const std::string& name) {
+    if (!assets_.sprite(name)) return;
+    // The backgrounds that can follow one screen: two or three.
+    constexpr std::size_t kept_prepared = 3;
+    const auto spec = pictures_.background_spec(name);
+    std::erase(prepared_, spec.key());
+    prepared_.push_back(spec.key());
+    if (prepared_.size() > kept_prepared) prepared_.pop_front();
+    pictures_.decode_ahead(spec);
+}
 
 sdl_canvas::~sdl_canvas() { pictures_.store().clear(); }
 
@@ -79,6 +95,7 @@ void sdl_canvas::end_frame() {
         return;
     }
     pictures_.store().next_frame();
+    for (const auto& key : prepared_) pictures_.store().find(key);  // they stay as the frame's
     sizes_.next_frame();
     note_sizes();
     std::vector<picture_spec> shown;  // a picture drawn fully transparent is decoded ahead
@@ -115,6 +132,7 @@ void sdl_canvas::set_density(double density) {
     density = std::max(1.0, density);
     if (density == density_) return;
     density_ = density;
+    pictures_.store().set_budget(budget_at(density));
     pictures_.set_density(density);
     text_.set_density(density);
     // Pictures do not depend on the density; everything made for the output does.

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,7 +43,9 @@ class sdl_canvas : public canvas {
 public:
     static constexpr std::size_t default_budget = 16u << 20;
 
-    // `density`: output pixels per virtual pixel (texts are rasterised at it).
+    // `density`: output pixels per virtual pixel (texts are rasterised at it);
+    // `budget_bytes`: the textures' budget at density 1, grown with the pixels of the
+    // output at a higher one (the same pictures take that many more bytes there).
     sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
                std::size_t budget_bytes = default_budget);
     ~sdl_canvas() override;
@@ -52,6 +55,10 @@ public:
     void begin_group() override;
     void end_group() override;
     void end_frame() override;
+    // Decodes the background on the loader's thread, unless it is kept already, and keeps
+    // it among the textures that stay (with those of the frame) while it is one of the
+    // last few asked for: those that can follow the current screen.
+    void prepare_background(const std::string& name) override;
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
     std::function<void(canvas&)> overlay;
@@ -144,9 +151,14 @@ private:
     void quad(SDL_Texture* tex, const SDL_FRect& src_uv, double left, double top, double w,
               double h, double cx, double cy, double angle, const corners& colours, double alpha);
 
+    // The textures' budget at the density: `budget_` times its square.
+    std::size_t budget_at(double density) const;
+
     SDL_Renderer* renderer_;
     const manifest& assets_;
     double density_;
+    std::size_t budget_;
+    std::deque<std::string> prepared_;  // the keys of the last backgrounds prepared
     const bool software_;         // the renderer draws into memory that keeps the last picture
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;

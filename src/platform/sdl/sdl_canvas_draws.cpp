@@ -236,10 +236,12 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     // The output pixels the renderer would fill: its scaled corner and size, cut to whole
-    // pixels toward zero.
-    const SDL_Rect px{static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
-                      std::max(static_cast<int>(area.w * sx), 1),
-                      std::max(static_cast<int>(area.h * sy), 1)};
+    // pixels toward zero, in SDL's double arithmetic (in float 600 x 1.8 comes to 1080, where
+    // SDL's own fill stops at 1079).
+    const double dx = sx, dy = sy;
+    const SDL_Rect px{static_cast<int>(area.x * dx), static_cast<int>(area.y * dy),
+                      std::max(static_cast<int>(area.w * dx), 1),
+                      std::max(static_cast<int>(area.h * dy), 1)};
     return blend_fill(out, px, col);
 }
 

@@ -22,6 +22,10 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
     e.used = frame_;
     e.pixels = pixels;
     if (texture) {
+        // Sampled linearly wherever it is scaled: set on each of the canvas's textures, as
+        // the hint for all would reach the window's own texture too (on X11 SDL may present
+        // through one, and a linear one costs more there on every frame).
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         SDL_QueryTexture(texture, nullptr, nullptr, &e.w, &e.h);
         e.bytes = static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h) * 4;
     }

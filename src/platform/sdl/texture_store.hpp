@@ -9,7 +9,8 @@
 
 namespace pikuro::sdl {
 
-// The canvas's textures by name, within a budget of bytes: when a new texture would go over
+// The canvas's textures by name, each sampled linearly where it is scaled, within a budget
+// of bytes: when a new texture would go over
 // it, the textures used longest ago go first, except those the frame being drawn has used
 // (the current screen's), which always stay.
 class texture_store {
@@ -52,6 +53,8 @@ public:
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return entries_.size(); }
     std::size_t budget() const { return budget_; }
+    // A new budget, kept from the next texture put on.
+    void set_budget(std::size_t budget_bytes) { budget_ = budget_bytes; }
 
 private:
     void trim();

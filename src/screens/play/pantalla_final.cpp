@@ -7,9 +7,6 @@
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
-namespace {
-const std::string snd_fin_nivel = "snd_fin_nivel";
-}
 
 void main_pantalla_final::on_create() {
     set_timer(0, 5);

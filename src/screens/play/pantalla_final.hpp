@@ -1,7 +1,12 @@
 #pragma once
+#include <string>
+
 #include "shell/game_element.hpp"
 
 namespace pikuro {
+
+// The level-complete screen's jingle.
+inline const std::string snd_fin_nivel = "snd_fin_nivel";
 
 // The level-complete screen's controller: congratulation, counts, jingle.
 class main_pantalla_final : public game_element {

@@ -2,6 +2,7 @@
 
 #include "screens/menu/menu.hpp"
 #include "screens/menu/opciones.hpp"
+#include "screens/play/resultado.hpp"
 #include "shell/fade.hpp"
 #include "shell/game_world.hpp"
 #include "shell/text_styles.hpp"
@@ -18,6 +19,10 @@ void main_pregunta::on_create() {
 
     auto& s = st();
     s.num_casilla = s.num_casilla % 4 + 1;  // 1, 2, 3, 4, 1, ... over the whole run
+    // The question's sound plays after a second; a verdict follows the answer.
+    if (!s.sonido.empty()) a.prepare(s.sonido);
+    a.prepare(snd_acierta);
+    a.prepare(snd_pierde);
 
     // Arrangement 1 or 4 comes one time in six, 2 or 3 one time in three.
     const int arrangement = w().random().roundU(1, 4);

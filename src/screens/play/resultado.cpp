@@ -4,6 +4,7 @@
 #include "fx/spawners.hpp"
 #include "progress/progreso.hpp"
 #include "screens/menu/opciones.hpp"
+#include "screens/play/pantalla_final.hpp"
 #include "screens/play/pregunta.hpp"
 #include "shell/fade.hpp"
 #include "shell/game_world.hpp"
@@ -38,6 +39,8 @@ void main_resultado::on_create() {
     stop_if_playing(sv().sound, st().sonido);
     load_answer(st(), resp);
     record_answer();
+    // After the last question comes the level's end, with its jingle.
+    if (st().pantalla >= questions_per_level) sv().sound.prepare(snd_fin_nivel);
 
     w().create<marco_acierto>(300, 450, layer::under_play);
     auto& tile = w().create<casilla_result>(300, 450);
@@ -75,9 +78,9 @@ void main_resultado::on_timer(int n) {
     auto& a = sv().sound;
     if (n == 0) {
         if (st().acerto == 1) {
-            a.play("snd_acierta", false, 1);
+            a.play(snd_acierta, false, 1);
         } else {
-            a.play("snd_pierde", false, 1);
+            a.play(snd_pierde, false, 1);
             set_timer(1, 25);
         }
     } else if (n == 1 && !st().sonido.empty()) {

@@ -5,6 +5,10 @@
 
 namespace pikuro {
 
+// The result screen's verdicts.
+inline const std::string snd_acierta = "snd_acierta";
+inline const std::string snd_pierde = "snd_pierde";
+
 // The result screen's controller: records the answer, then shows the verdict, the correct
 // picture, the level's counts and the Next button.
 class main_resultado : public game_element {

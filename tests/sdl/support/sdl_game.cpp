@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/window_renderer.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
 #include "progress/progreso.hpp"
@@ -16,7 +17,6 @@ namespace pikuro::sdl {
 sdl_session::sdl_session(double scale) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game sets it
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
@@ -30,7 +30,7 @@ sdl_session::sdl_session(double scale) {
     const Uint32 flags = shown && shown[0] == '1' ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("pikuro", 0, 0, static_cast<int>(virtual_width * scale),
                               static_cast<int>(virtual_height * scale), flags);
-    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    renderer = window ? software_window_renderer(window) : nullptr;
     if (!renderer) throw std::runtime_error(SDL_GetError());
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(virtual_width),
                              static_cast<int>(virtual_height));

@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/decoding_thread.hpp"
+
+namespace pikuro::sdl {
+
+// Decodes sounds into mixer chunks on a thread of its own (decoding_thread.hpp), ahead of
+// their first play: a sound of a few seconds takes longer to decode than a frame lasts.
+class sound_loader {
+public:
+    sound_loader();
+
+    // False where there is no thread to decode on.
+    bool decodes_ahead() const { return thread_.decodes_ahead(); }
+    // Asks for `name` to be decoded from the file's `bytes`.
+    void ask(const std::string& name, std::string bytes) { thread_.ask(name, std::move(bytes)); }
+    // True while `name` is queued, being decoded or decoded and not yet taken.
+    bool asked(const std::string& name) { return thread_.asked(name); }
+    // The chunk decoded for `name`, waited for if it is still being decoded (null if it was
+    // never asked for or could not be decoded). The caller owns the chunk.
+    Mix_Chunk* take(const std::string& name);
+    // Every chunk decoded so far and not yet taken, without waiting (failures are null).
+    std::vector<std::pair<std::string, Mix_Chunk*>> take_ready() { return thread_.take_ready(); }
+
+private:
+    decoding_thread<std::string, Mix_Chunk*> thread_;
+};
+
+}  // namespace pikuro::sdl
