@@ -86,9 +86,10 @@ def speech_verdict(x, rate=SPEECH_RATE):
     periodic with a pitch of 75-400 Hz; `voice_range`, the share of those whose pitch lies
     where people speak (85-300 Hz); `flux`, the median change of the spectral envelope from
     one voiced frame to the next (vowels and consonants following each other; the hiss, rattle
-    or bang of an unpitched thing has almost no voiced frames at all). Spoken words measured
-    0.50-0.96 voiced, 0.42-0.93 in range and flux 3.7-6.4; every unpitched sound of the game
-    under 0.45 voiced."""
+    or bang of an unpitched thing has almost no voiced frames at all). Tuned on 20 spoken
+    words and descriptions (0.50-0.96 voiced, flux 3.7-6.4; all caught) and tried on 30 others
+    (29 caught; the one missed was 35 % voiced); every unpitched sound of the game is under
+    0.45 voiced."""
     level, periodic, pitch = voicing(x, rate)
     if level.size == 0:
         return False, {}
@@ -109,4 +110,4 @@ def speech_verdict(x, rate=SPEECH_RATE):
         cep = np.fft.rfft(bands - bands.mean(1, keepdims=True), axis=1).real[:, 1:8]
         flux = float(np.median(np.linalg.norm(np.diff(cep, axis=0), axis=1)))
     figures = {"voiced": share, "voice_range": in_range, "flux": flux}
-    return share >= 0.45 and in_range >= 0.4 and 0 < flux <= 6.6, figures
+    return share >= 0.45 and in_range >= 0.25 and 0 < flux <= 6.6, figures
