@@ -15,8 +15,9 @@
   0.1 s and ends within 0.6 s of its last audible part (-40 dB of its loudest 10 ms);
 - no sound has flat tops (a clipped waveform: runs of samples held at its peak level);
 - no sound was pushed more than 6 dB into a limiter, measured from the file itself: its crest
-  (true peak minus loudness) lies at most 6.5 dB under the crest of its source cut, which
-  docs/sound_report.tsv records (the report's own limiter figure is checked too);
+  (true peak minus loudness) lies at most 6.5 dB, and its contrast (loudest 10 ms over the
+  median 10 ms) at most 6 dB, under those of its source cut, which docs/sound_report.tsv
+  records (the report's own limiter figure is checked too);
 - every thing of tools/lists/things.tsv has a kind (what makes its sound: bell, siren, hiss...)
   and no two things of one group share one;
 - the sound of a thing whose kind has no pitch of its own (a shaker, a hiss, a bang) does not
@@ -53,6 +54,7 @@ SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 7 * 1000 * 1000
 DC_MAX, LOW_SHARE_MAX, PHONE_LOSS_MAX = 0.003, 0.70, 12.0
 FLAT_MAX = 0.002  # share of samples in flat runs at the peak: clipped
 CREST_LOSS_MAX = 6.5  # dB of crest lost against the source cut (6 dB of limiting and the codec)
+CONTRAST_LOSS_MAX = 6.0  # dB the loudest 10 ms lose over the median 10 ms against the source cut
 GROUP_SPREAD = 6.0  # LU from the group's median loudness
 # Kinds of sound with no pitch of their own: a voice-like sound under such a thing is a fault.
 UNPITCHED = {"bang", "burst", "click", "crackle", "hiss", "jingle", "knock", "pop", "rattle",
@@ -119,25 +121,35 @@ def voice_fault(name, path, kind):
             f"pitch, spectral flux {fig['flux']:.1f})"]
 
 
-def crest_faults(measured, path=REPORT):
+def crest_faults(measured, path=REPORT, files=None):
     """Sounds whose own crest (true peak minus loudness) lies more than CREST_LOSS_MAX dB under
-    the crest of their source cut: their peaks went that far into a limiter or a clipper."""
+    the crest of their source cut, or whose contrast (loudest 10 ms over the median 10 ms) lies
+    more than CONTRAST_LOSS_MAX dB under the source's: their peaks went that far into a limiter
+    or a clipper. `files` (name -> path) gives the files whose contrast is measured."""
     if not os.path.exists(path):
         return [f"{os.path.relpath(path, ROOT)} missing"]
     head, body = tsv.headed(path)
-    if "source_crest_db" not in head:
-        return [f"{os.path.relpath(path, ROOT)} has no source_crest_db column"]
-    k = head.index("source_crest_db")
-    source = {cells[0]: float(cells[k]) for cells in body}
+    for column in ("source_crest_db", "source_contrast_db"):
+        if column not in head:
+            return [f"{os.path.relpath(path, ROOT)} has no {column} column"]
+    k, c = head.index("source_crest_db"), head.index("source_contrast_db")
+    source = {cells[0]: (float(cells[k]), float(cells[c])) for cells in body}
     faults = []
     for name, m in sorted(measured.items()):
         if isinstance(m, str) or name not in source:
             continue
         _, lufs, tp = m
-        loss = source[name] - (tp - lufs)
+        crest, contrast = source[name]
+        loss = crest - (tp - lufs)
         if loss > CREST_LOSS_MAX:
-            faults.append(f"{name}: crest {tp - lufs:.1f} dB against {source[name]:.1f} dB in its "
+            faults.append(f"{name}: crest {tp - lufs:.1f} dB against {crest:.1f} dB in its "
                           f"source: about {loss:.0f} dB of its peaks went into a limiter")
+            continue
+        if files and name in files:
+            now = waveform.contrast(waveform.decode(files[name], waveform.FLAT_RATE))
+            if contrast - now > CONTRAST_LOSS_MAX:
+                faults.append(f"{name}: its loudest 10 ms stand {now:.1f} dB over its median, "
+                              f"{contrast:.1f} dB in its source: held down by a limiter")
     return faults
 
 
@@ -267,7 +279,7 @@ def main():
         faults += fs
         prints[name] = fp
     faults += limiter_faults()
-    faults += crest_faults(measured)
+    faults += crest_faults(measured, REPORT, files)
     groups, kinds = {}, {}
     for c in thing_rows():
         groups.setdefault(f"{c[1]}.{c[2]}", []).append(c[5])

@@ -45,6 +45,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 from lib import audio, cache, copyright, licences, notes, sources, tsv
+from lib import signal_faults as waveform
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "assets", "sounds")
@@ -292,7 +293,8 @@ def make(row):
         else:
             b = shape(row, a, work)
         i, tp, d, into, crest = normalise_and_encode(row, b, dst)
-    return row["name"], i, tp, d, into, crest, title, info
+        contrast = waveform.contrast(waveform.decode(b, waveform.FLAT_RATE))
+    return row["name"], i, tp, d, into, (crest, contrast), title, info
 
 
 def source_text(row):
@@ -320,23 +322,25 @@ def write_fragments(rows, results):
         f.write("\n".join(lines) + "\n")
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
     with open(os.path.join(ROOT, "docs", "sound_report.tsv"), "w", encoding="utf-8") as f:
-        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\tsource_crest_db\n")
+        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\tsource_crest_db"
+                "\tsource_contrast_db\n")
         for r in sorted(rows, key=lambda r: r["name"]):
             res = results[r["name"]]
             f.write(f"{r['name']}\t{source_text(r)}\t{res['d']:.2f}\t{res['i']:.1f}\t{res['tp']:.1f}"
-                    f"\t{res['limit']:.1f}\t{res['crest']:.1f}\n")
+                    f"\t{res['limit']:.1f}\t{res['crest']:.1f}\t{res['contrast']:.1f}\n")
 
 
 def previous_report():
-    """name -> (dB into the limiter, source crest), from the last docs/sound_report.tsv (for
-    sounds not re-made this run)."""
+    """name -> (dB into the limiter, source crest, source contrast), from the last
+    docs/sound_report.tsv (for sounds not re-made this run)."""
     path = os.path.join(ROOT, "docs", "sound_report.tsv")
     out = {}
     if os.path.exists(path):
         head, body = tsv.headed(path)
-        if "limiter_db" in head and "source_crest_db" in head:
-            k, c = head.index("limiter_db"), head.index("source_crest_db")
-            out = {cells[0]: (float(cells[k]), float(cells[c])) for cells in body}
+        wanted = ["limiter_db", "source_crest_db", "source_contrast_db"]
+        if all(w in head for w in wanted):
+            ks = [head.index(w) for w in wanted]
+            out = {cells[0]: tuple(float(cells[k]) for k in ks) for cells in body}
     return out
 
 
@@ -350,7 +354,8 @@ def main(argv):
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
         for name, i, tp, d, into, crest, title, info in pool.map(make, todo):
-            results[name] = {"i": i, "tp": tp, "d": d, "limit": into, "crest": crest, "title": title}
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": into, "crest": crest[0],
+                             "contrast": crest[1], "title": title}
             extra = f"  loop end {info[0]:.2f}s (match {info[1]:.2f})" if info else ""
             print(f"{name:24s} {d:5.2f}s {i:6.1f} LUFS {tp:5.1f} dBTP limiter {into:4.1f} dB{extra}")
     before = previous_report()
@@ -365,8 +370,9 @@ def main(argv):
                     title = sources.fetch(r["package"], r["path"], r["entry"], work)[1]
             if name not in before:
                 raise SystemExit(f"{name}: no earlier report row to keep; make it again")
-            limit, crest = before[name]
-            results[name] = {"i": i, "tp": tp, "d": d, "limit": limit, "crest": crest, "title": title}
+            limit, crest, contrast = before[name]
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": limit, "crest": crest,
+                             "contrast": contrast, "title": title}
         results[name]["credit"] = credit(r, results[name]["title"])
     listed = {r["name"] + ".ogg" for r in rows}
     for f in sorted(os.listdir(OUT)):

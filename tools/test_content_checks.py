@@ -95,24 +95,34 @@ class SoundFaults(unittest.TestCase):
 
 
     def test_limiting_is_measured_against_the_source_crest(self):
-        """A sound pushed 22 dB into a limiter, whatever the report's limiter column says."""
+        """A sound pushed 22 dB into a limiter or clipped, whatever the report's limiter column says."""
         src = synth(os.path.join(self.dir.name, "knocks.wav"),
                     "0.8*sin(2*PI*900*t)*exp(-40*mod(t,0.4))+0.002*(random(0)-0.5)", 2.0)
-        pushed = os.path.join(self.dir.name, "snd_pushed.ogg")
-        fair = os.path.join(self.dir.name, "snd_fair.ogg")
-        for dst, gain in ((pushed, 22), (fair, 0)):
-            subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", src, "-af",
-                            f"volume={gain}dB,alimiter=limit=0.79:level=false", "-c:a", "libvorbis",
-                            dst], check=True)
+        made = {  # name -> filters on the way to an Ogg file
+            "snd_pushed": "volume=22dB,alimiter=limit=0.79:level=false",
+            # hard-clipped, then brought down to about -18 LUFS: in an Ogg file the codec rounds
+            # the flat tops off again, but the lost crest stays
+            "snd_clipped": "volume=22dB,aeval='clip(val(0),-0.79,0.79)',volume=-12dB",
+            "snd_fair": "volume=0dB,alimiter=limit=0.79:level=false",
+        }
+        paths = {}
+        for name, filters in made.items():
+            paths[name] = os.path.join(self.dir.name, name + ".ogg")
+            subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", src, "-af", filters,
+                            "-c:a", "libvorbis", paths[name]], check=True)
         crest = waveform.crest(src)
+        contrast = waveform.contrast(waveform.decode(src, waveform.FLAT_RATE))
         report = os.path.join(self.dir.name, "report.tsv")
         with open(report, "w", encoding="utf-8") as f:
-            f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\tsource_crest_db\n"
-                    f"snd_pushed\tx\t2\t-18\t-1\t0.0\t{crest:.1f}\nsnd_fair\tx\t2\t-18\t-1\t0.0\t{crest:.1f}\n")
-        measured = {n: check_sounds.loudness_of(p) for n, p in (("snd_pushed", pushed), ("snd_fair", fair))}
-        faults = check_sounds.crest_faults(measured, report)
-        self.assertEqual(len(faults), 1, faults)
-        self.assertIn("snd_pushed", faults[0])
+            f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db"
+                    "\tsource_crest_db\tsource_contrast_db\n")
+            for name in made:  # the report's own limiter column says nothing went in
+                f.write(f"{name}\tx\t2\t-18\t-1\t0.0\t{crest:.1f}\t{contrast:.1f}\n")
+        measured = {n: check_sounds.loudness_of(p) for n, p in paths.items()}
+        faults = check_sounds.crest_faults(measured, report, paths)
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn("snd_clipped", faults[0])
+        self.assertIn("snd_pushed", faults[1])
 
     def test_a_spoken_word_under_an_unpitched_thing_fails(self):
         word = speech_like(os.path.join(self.dir.name, "word.wav"))

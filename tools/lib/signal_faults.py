@@ -3,6 +3,10 @@
 - crest(path): the peak-to-loudness ratio (true peak dBTP minus integrated LUFS), in dB. A
   limiter lowers it by as many dB as it takes off the peaks, so a sound's crest against the
   crest of its source cut tells how far it was pushed into a limiter, whatever any report says;
+- contrast(x): how far the loudest 10 ms stand over the median 10 ms of the sound (frames
+  within 60 dB of the loudest), in dB: a limiter that holds the hits down while the floor and
+  the tails between them keep their gain takes it away, even where it leaves the crest of a
+  short hit nearly whole. Measured, like the crest, against the source cut;
 - flat_tops(x): the share of samples that sit in flat runs at the sound's peak level (a clipped
   or brick-wall limited waveform), for a mono float array at FLAT_RATE;
 - speech_verdict(x): whether a sound of a thing that has no pitch of its own (a shaker, a
@@ -29,6 +33,17 @@ def crest(path):
     """Peak-to-loudness ratio in dB (true peak minus integrated loudness)."""
     i, tp = measure.loudness(path)
     return tp - i
+
+
+def contrast(x, rate=FLAT_RATE):
+    """Loudest 10 ms frame over the median one, in dB (frames within 60 dB of the loudest)."""
+    n = int(0.01 * rate)
+    if x.size < n:
+        return 0.0
+    frames = x[:x.size // n * n].reshape(-1, n)
+    level = 10 * np.log10(np.maximum(np.mean(frames ** 2, axis=1), 1e-20))
+    level = level[level > level.max() - 60.0]
+    return float(level.max() - np.median(level))
 
 
 def flat_tops(x, near=0.985, run=3):
