@@ -57,9 +57,11 @@ CREST_LOSS_MAX = 6.5  # dB of crest lost against the source cut (6 dB of limitin
 CONTRAST_LOSS_MAX = 6.0  # dB the loudest 10 ms lose over the median 10 ms against the source cut
 GROUP_SPREAD = 6.0  # LU from the group's median loudness
 # Kinds of sound with no pitch of their own: a voice-like sound under such a thing is a fault.
-UNPITCHED = {"bang", "burst", "click", "crackle", "hiss", "jingle", "knock", "pop", "rattle",
-             "rumble", "rustle", "scrape", "shaker", "snap", "splash", "thud", "tap", "water",
-             "whoosh", "rush", "clatter", "crunch", "swish", "drip", "bubble", "gulp", "snip"}
+UNPITCHED = {"bang", "breath", "bubble", "burst", "chop", "clack", "clap", "clatter", "click",
+             "crackle", "crash", "crunch", "flush", "gulp", "heartbeat", "hiss", "jingle", "knock",
+             "pop", "rails", "rattle", "rotor", "rumble", "rush", "rustle", "scrape", "shaker",
+             "shatter", "shutter", "sizzle", "smack", "snap", "snip", "splash", "step", "swish",
+             "tap", "thud", "tick", "water", "whoosh"}
 LEAD_MAX, TAIL_MAX = 0.1, 0.6
 LIMITER_MAX = 6.05
 NEAR_COPY = 1.0  # fingerprint distance under which two sounds of a group count as one
