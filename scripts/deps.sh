@@ -3,10 +3,10 @@
 # `pikuro_install_deps test` for everything a developer builds and runs.
 pikuro_game_packages=(cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev)
-# Tests, benchmarks, asset checks (python3, ffmpeg), packaging checks (appstream,
+# Tests, benchmarks, asset checks (python3, numpy, ffmpeg), packaging checks (appstream,
 # desktop-file-utils; dpkg-dev and file for the .deb's library dependencies, lintian for
 # its checks).
-pikuro_test_packages=(python3 ffmpeg libgtest-dev libgmock-dev libbenchmark-dev
+pikuro_test_packages=(python3 python3-numpy ffmpeg libgtest-dev libgmock-dev libbenchmark-dev
   appstream desktop-file-utils dpkg-dev file lintian)
 
 # Measuring (scripts/bench, scripts/callgrind): a virtual display and valgrind.

@@ -9,8 +9,9 @@
 - every file in assets/images and assets/fonts that is not made from our own art has a row in
   assets/CREDITS.md naming source, author and a licence whose text is in assets/licenses/;
 - the option pictures spr_opc1..140 are all there except 53-56 and 113-116;
-- no two option pictures of one group of four are near-copies (grey 32 x 32 thumbnails on white
-  differ by less than 2.5 % on average), such as the same drawing with a small mark added.
+- no two option pictures of one group of four are near-copies (grey 32 x 32 thumbnails on white,
+  each cut to the box its drawing fills, differ by less than 2.5 % on average), such as the same
+  drawing with a small mark added, or drawn again at another size.
 `check_pictures.py --alike A.png B.png` prints how much two pictures differ (for fixtures).
 """
 import concurrent.futures

@@ -10,10 +10,21 @@
   may be quieter, down to -30 LUFS);
 - every file in assets/sounds/ has a row in assets/CREDITS.md with source, author and
   licence, and the licence texts it points to exist;
-- every sound has no DC offset (|mean| <= 0.01), at most 70 % of its energy below 100 Hz,
+- every sound has no DC offset (|mean| <= 0.003), at most 70 % of its energy below 100 Hz,
   loses at most 12 LU through a 300 Hz high-pass (a phone's small speaker), starts within
   0.1 s and ends within 0.6 s of its last audible part (-40 dB of its loudest 10 ms);
-- docs/sound_report.tsv says that at most 6 dB of any sound's peaks went into the limiter;
+- no sound has flat tops (a clipped waveform: runs of samples held at its peak level);
+- no sound was pushed more than 6 dB into a limiter, measured from the file itself: its crest
+  (true peak minus loudness) lies at most 6.5 dB, and its contrast (loudest 10 ms over the
+  median 10 ms) at most 6 dB, under those of its source cut, which docs/sound_report.tsv
+  records (the report's own limiter figure is checked too);
+- every thing of tools/lists/things.tsv has a kind (what makes its sound: bell, siren, hiss...)
+  and no two things of one group share one;
+- the sound of a thing whose kind has no pitch of its own (a shaker, a hiss, a bang) does not
+  look like a voice (lib/signal_faults.py: voiced frames at a speaking pitch whose spectrum
+  changes like speech); things that have a voice or a pitch need ears for this;
+- every question sound lies within 6 LU of the median loudness of its group of four (a quiet
+  one among loud ones is heard as nothing);
 - no two sounds of one group of four are near-copies by their fingerprint (band levels and
   their swing over time, onset rate); this only catches near-copies: whether a child can tell
   four sounds apart needs ears (tools/README.md, docs/listening_sheet.tsv);
@@ -27,6 +38,7 @@ import subprocess
 import sys
 
 from lib import measure, tsv
+from lib import signal_faults as waveform
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -39,7 +51,17 @@ SHORTEST, LONGEST = 0.3, 6.5
 PEAK_BOUND_DBTP, QUIETEST = -2.5, -30.0
 TRUE_PEAK_LIMIT = -0.5
 SOUND_BUDGET, ASSET_BUDGET = 6 * 1024 * 1024, 7 * 1000 * 1000
-DC_MAX, LOW_SHARE_MAX, PHONE_LOSS_MAX = 0.01, 0.70, 12.0
+DC_MAX, LOW_SHARE_MAX, PHONE_LOSS_MAX = 0.003, 0.70, 12.0
+FLAT_MAX = 0.002  # share of samples in flat runs at the peak: clipped
+CREST_LOSS_MAX = 6.5  # dB of crest lost against the source cut (6 dB of limiting and the codec)
+CONTRAST_LOSS_MAX = 6.0  # dB the loudest 10 ms lose over the median 10 ms against the source cut
+GROUP_SPREAD = 6.0  # LU from the group's median loudness
+# Kinds of sound with no pitch of their own: a voice-like sound under such a thing is a fault.
+UNPITCHED = {"bang", "breath", "bubble", "burst", "chop", "clack", "clap", "clatter", "click",
+             "crackle", "crash", "crunch", "flush", "gulp", "heartbeat", "hiss", "jingle", "knock",
+             "pop", "rails", "rattle", "rotor", "rumble", "rush", "rustle", "scrape", "shaker",
+             "shatter", "shutter", "sizzle", "smack", "snap", "snip", "splash", "step", "swish",
+             "tap", "thud", "tick", "water", "whoosh"}
 LEAD_MAX, TAIL_MAX = 0.1, 0.6
 LIMITER_MAX = 6.05
 NEAR_COPY = 1.0  # fingerprint distance under which two sounds of a group count as one
@@ -84,7 +106,85 @@ def signal_faults(name, path):
         faults.append(f"{name}: {lead:.2f} s of silence at the start")
     if tail > TAIL_MAX:
         faults.append(f"{name}: {tail:.2f} s of silence at the end")
+    flat = waveform.flat_tops(waveform.decode(path, waveform.FLAT_RATE))
+    if flat > FLAT_MAX:
+        faults.append(f"{name}: flat tops (clipped): {flat:.1%} of its samples held at the peak")
     return faults, measure.fingerprint(path, x)
+
+
+def voice_fault(name, path, kind):
+    """A voice where the thing has no pitch of its own (a spoken word as the maracas)."""
+    if kind not in UNPITCHED or not path:
+        return []
+    talking, fig = waveform.speech_verdict(waveform.decode(path, waveform.SPEECH_RATE))
+    if not talking:
+        return []
+    return [f"{name}: sounds like a voice, not a {kind} ({fig['voiced']:.0%} voiced at a speaking "
+            f"pitch, spectral flux {fig['flux']:.1f})"]
+
+
+def crest_faults(measured, path=REPORT, files=None):
+    """Sounds whose own crest (true peak minus loudness) lies more than CREST_LOSS_MAX dB under
+    the crest of their source cut, or whose contrast (loudest 10 ms over the median 10 ms) lies
+    more than CONTRAST_LOSS_MAX dB under the source's: their peaks went that far into a limiter
+    or a clipper. `files` (name -> path) gives the files whose contrast is measured."""
+    if not os.path.exists(path):
+        return [f"{os.path.relpath(path, ROOT)} missing"]
+    head, body = tsv.headed(path)
+    for column in ("source_crest_db", "source_contrast_db"):
+        if column not in head:
+            return [f"{os.path.relpath(path, ROOT)} has no {column} column"]
+    k, c = head.index("source_crest_db"), head.index("source_contrast_db")
+    source = {cells[0]: (float(cells[k]), float(cells[c])) for cells in body}
+    faults = []
+    for name, m in sorted(measured.items()):
+        if isinstance(m, str) or name not in source:
+            continue
+        _, lufs, tp = m
+        crest, contrast = source[name]
+        loss = crest - (tp - lufs)
+        if loss > CREST_LOSS_MAX:
+            faults.append(f"{name}: crest {tp - lufs:.1f} dB against {crest:.1f} dB in its "
+                          f"source: about {loss:.0f} dB of its peaks went into a limiter")
+            continue
+        if files and name in files:
+            now = waveform.contrast(waveform.decode(files[name], waveform.FLAT_RATE))
+            if contrast - now > CONTRAST_LOSS_MAX:
+                faults.append(f"{name}: its loudest 10 ms stand {now:.1f} dB over its median, "
+                              f"{contrast:.1f} dB in its source: held down by a limiter")
+    return faults
+
+
+def kind_faults(rows):
+    """Things without a kind, and two things of one kind in a group of four."""
+    faults, seen = [], {}
+    for c in rows:
+        kind = c[8].strip() if len(c) > 8 else ""
+        if not kind:
+            faults.append(f"{c[5]}: no kind in tools/lists/things.tsv")
+            continue
+        seen.setdefault(f"{c[1]}.{c[2]}", {}).setdefault(kind, []).append(c[5])
+    for key, kinds in sorted(seen.items()):
+        for kind, names in sorted(kinds.items()):
+            if len(names) > 1:
+                faults.append(f"group {key}: {' and '.join(names)} are both a {kind}")
+    return faults
+
+
+def spread_faults(groups, loudness):
+    """Question sounds more than GROUP_SPREAD LU from their group's median loudness."""
+    faults = []
+    for key, names in sorted(groups.items()):
+        values = sorted(loudness[n] for n in names if n in loudness)
+        if len(values) < 2:
+            continue
+        mid = len(values) // 2
+        median = values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+        for n in names:
+            if n in loudness and abs(loudness[n] - median) > GROUP_SPREAD:
+                faults.append(f"group {key}: {n} at {loudness[n]:.1f} LUFS is "
+                              f"{abs(loudness[n] - median):.1f} LU from its group's {median:.1f}")
+    return faults
 
 
 def limiter_faults(path=REPORT):
@@ -181,11 +281,18 @@ def main():
         faults += fs
         prints[name] = fp
     faults += limiter_faults()
-    groups = {}
+    faults += crest_faults(measured, REPORT, files)
+    groups, kinds = {}, {}
     for c in thing_rows():
         groups.setdefault(f"{c[1]}.{c[2]}", []).append(c[5])
+        kinds[c[5]] = c[8].strip() if len(c) > 8 else ""
+    faults += kind_faults(thing_rows())
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 4) as pool:
+        for found in pool.map(voice_fault, kinds, (files.get(n, "") for n in kinds), kinds.values()):
+            faults += found
     near, closest = group_faults(groups, prints)
     faults += near
+    faults += spread_faults(groups, {n: m[1] for n, m in measured.items() if not isinstance(m, str)})
     loud = []
     for name, m in sorted(measured.items()):
         if isinstance(m, str):

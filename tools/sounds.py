@@ -45,6 +45,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 from lib import audio, cache, copyright, licences, notes, sources, tsv
+from lib import signal_faults as waveform
 
 ROOT = os.path.dirname(HERE)
 OUT = os.path.join(ROOT, "assets", "sounds")
@@ -224,7 +225,9 @@ def limited_gain(target, i, tp, ceiling, limit_max=LIMIT_MAX_DB):
 def normalise_and_encode(row, b, dst, kind=None):
     """Gain to the target loudness, a limiter when the true peak would pass the ceiling.
 
-    Returns (loudness, true peak, duration, dB that went into the limiter)."""
+    Returns (loudness, true peak, duration, dB that went into the limiter, the crest of the
+    cut before any gain: its true peak minus its loudness, which the sound check compares
+    with the finished file's own crest)."""
     kind = kind or row["kind"]
     target = TARGET[kind]
     ch = 2 if "stereo" in row["options"] else 1
@@ -252,7 +255,7 @@ def normalise_and_encode(row, b, dst, kind=None):
         gain = min(wanted, capped)
         into = max(0.0, tp + gain - ceiling)
     i_out, tp_out, d = audio.loudness(dst)
-    return i_out, tp_out, d, into
+    return i_out, tp_out, d, into, tp - i
 
 
 def credit(row, title):
@@ -289,8 +292,9 @@ def make(row):
             b, info = make_loop(row, a, work)
         else:
             b = shape(row, a, work)
-        i, tp, d, into = normalise_and_encode(row, b, dst)
-    return row["name"], i, tp, d, into, title, info
+        i, tp, d, into, crest = normalise_and_encode(row, b, dst)
+        contrast = waveform.contrast(waveform.decode(b, waveform.FLAT_RATE))
+    return row["name"], i, tp, d, into, (crest, contrast), title, info
 
 
 def source_text(row):
@@ -318,22 +322,25 @@ def write_fragments(rows, results):
         f.write("\n".join(lines) + "\n")
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
     with open(os.path.join(ROOT, "docs", "sound_report.tsv"), "w", encoding="utf-8") as f:
-        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\n")
+        f.write("name\tsource\tduration_s\tloudness_lufs\ttrue_peak_dbtp\tlimiter_db\tsource_crest_db"
+                "\tsource_contrast_db\n")
         for r in sorted(rows, key=lambda r: r["name"]):
             res = results[r["name"]]
             f.write(f"{r['name']}\t{source_text(r)}\t{res['d']:.2f}\t{res['i']:.1f}\t{res['tp']:.1f}"
-                    f"\t{res['limit']:.1f}\n")
+                    f"\t{res['limit']:.1f}\t{res['crest']:.1f}\t{res['contrast']:.1f}\n")
 
 
 def previous_report():
-    """name -> dB into the limiter, from the last docs/sound_report.tsv (for sounds not re-made)."""
+    """name -> (dB into the limiter, source crest, source contrast), from the last
+    docs/sound_report.tsv (for sounds not re-made this run)."""
     path = os.path.join(ROOT, "docs", "sound_report.tsv")
     out = {}
     if os.path.exists(path):
         head, body = tsv.headed(path)
-        if "limiter_db" in head:
-            k = head.index("limiter_db")
-            out = {cells[0]: float(cells[k]) for cells in body}
+        wanted = ["limiter_db", "source_crest_db", "source_contrast_db"]
+        if all(w in head for w in wanted):
+            ks = [head.index(w) for w in wanted]
+            out = {cells[0]: tuple(float(cells[k]) for k in ks) for cells in body}
     return out
 
 
@@ -346,8 +353,9 @@ def main(argv):
     todo = [r for r in rows if not only or r["name"] in only]
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
-        for name, i, tp, d, into, title, info in pool.map(make, todo):
-            results[name] = {"i": i, "tp": tp, "d": d, "limit": into, "title": title}
+        for name, i, tp, d, into, crest, title, info in pool.map(make, todo):
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": into, "crest": crest[0],
+                             "contrast": crest[1], "title": title}
             extra = f"  loop end {info[0]:.2f}s (match {info[1]:.2f})" if info else ""
             print(f"{name:24s} {d:5.2f}s {i:6.1f} LUFS {tp:5.1f} dBTP limiter {into:4.1f} dB{extra}")
     before = previous_report()
@@ -360,7 +368,11 @@ def main(argv):
             if r["path"].endswith(".cat"):
                 with tempfile.TemporaryDirectory() as work:
                     title = sources.fetch(r["package"], r["path"], r["entry"], work)[1]
-            results[name] = {"i": i, "tp": tp, "d": d, "limit": before.get(name, 0.0), "title": title}
+            if name not in before:
+                raise SystemExit(f"{name}: no earlier report row to keep; make it again")
+            limit, crest, contrast = before[name]
+            results[name] = {"i": i, "tp": tp, "d": d, "limit": limit, "crest": crest,
+                             "contrast": contrast, "title": title}
         results[name]["credit"] = credit(r, results[name]["title"])
     listed = {r["name"] + ".ogg" for r in rows}
     for f in sorted(os.listdir(OUT)):

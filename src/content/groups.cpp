@@ -48,7 +48,6 @@ constexpr const char* weather = "What's the weather?";
 constexpr const char* listen = "Listen! What is it?";
 constexpr const char* appliance = "Which appliance is it?";
 constexpr const char* object = "Which object is it?";
-constexpr const char* using_ = "What are we using?";
 constexpr const char* water = "Which water sound?";
 constexpr const char* music = "Which music is it?";
 constexpr const char* sounds_like = "This sounds like...";
@@ -136,7 +135,7 @@ constexpr question_group table[] = {
      {es::ruido, es::suena_como, es::ruido, es::ruido},
      all(en::says)},
     {3, 9, {93, 94, 95, 96}, "writing and paper", {2, 4, 1, 3},
-     all(es::sonido_de), all(en::using_)},
+     all(es::sonido_de), all(en::sound_of)},
     {3, 10, {125, 126, 127, 128}, "water", {1, 3, 4, 2},
      all(es::agua), all(en::water)},
     {3, 11, {37, 38, 39, 40}, "bands and music", {4, 2, 3, 1},
