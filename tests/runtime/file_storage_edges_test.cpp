@@ -46,15 +46,15 @@ TEST(FileStorageEdges, AFileOfFourKilobytesIsReadAndOneByteMoreIsNot) {
         SCOPED_TRACE(c.bytes);
         const std::string text(c.bytes, 'x');
         std::ofstream(dir.path / "big.dat", std::ios::binary) << text;
-        const auto got = s.read("big.dat");
-        EXPECT_EQ(got.has_value(), c.read);
-        if (got) {
-            EXPECT_EQ(*got, text);
+        const auto got = s.read_file("big.dat");
+        EXPECT_EQ(got.what, c.read ? read_result::outcome::read : read_result::outcome::too_long);
+        if (c.read) {
+            EXPECT_EQ(got.text, text);
         }
     }
-    ASSERT_EQ(log.lines.size(), 1u);  // once for the file, while it stays too long
-    EXPECT_NE(log.lines[0].find("big.dat"), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find("longer than 4096 bytes"), std::string::npos) << log.lines[0];
+    // A file too long is damaged, not a failure of the disk: whoever reads it says where it
+    // goes, the storage's own log stays quiet.
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(FileStorageEdges, TheFolderItselfAndItsParentAreNoFiles) {

@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-#include "interfaces/audio.hpp"
-#include "interfaces/storage.hpp"
-
 namespace pikuro {
 
+class audio;
 class game_world;
+class storage;
 
 inline const std::string snd_musica = "snd_musica";
 
