@@ -131,7 +131,9 @@ TEST(Drawing, TiesStayInCreationOrderWithManyElementsAtOneDepth) {
     f.on_a = [&](world& w) {
         for (int i = 0; i < 100; ++i) {
             const int depth = depths[(i * 7 + i / 5) % 3];
-            made.push_back({depth, "e" + std::to_string(i)});
+            std::string name = std::to_string(i);
+            name.insert(name.begin(), 'e');  // not "e" + ...: GCC 12 warns falsely on it (-O2)
+            made.push_back({depth, name});
             w.create<probe>(0, 0, depth, f, made.back().second);
         }
     };
