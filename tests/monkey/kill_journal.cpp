@@ -8,11 +8,12 @@
 
 #include "monkey/monkey.hpp"
 #include "progress/progreso.hpp"
+#include "screens/menu/musica.hpp"
 
 namespace pikuro::testing {
 namespace {
 
-// The files a game saves: the three levels' pairs and the rate prompt's marker.
+// The files a game saves: the three levels' pairs, the rate prompt's marker and the music's.
 std::vector<std::string> save_files() {
     std::vector<std::string> out;
     for (int nivel = 1; nivel <= 3; ++nivel) {
@@ -21,6 +22,7 @@ std::vector<std::string> save_files() {
         out.push_back(f.nom_fich_punt);
     }
     out.push_back("ry.dat");
+    out.push_back(no_music_marker);
     return out;
 }
 
