@@ -1,6 +1,8 @@
 #include "runtime/manifest.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -25,11 +27,20 @@ bool whole(const std::string& field, Int& out) {
 }
 
 // A field that is a positive decimal number (a sprite's size may have a fraction).
+// Read as digits, a point and digits, rather than by from_chars: the browser build's standard
+// library has no from_chars for floating point.
 bool positive(const std::string& field, double& out) {
-    const char* end = field.data() + field.size();
-    if (field.empty() || field[0] < '0' || field[0] > '9') return false;
-    const auto [p, ec] = std::from_chars(field.data(), end, out);
-    return ec == std::errc() && p == end && out > 0;
+    const auto point = field.find('.');
+    std::uint64_t units = 0, fraction = 0;
+    if (!whole(field.substr(0, point), units)) return false;
+    double value = static_cast<double>(units);
+    if (point != std::string::npos) {
+        const std::string digits = field.substr(point + 1);
+        if (!whole(digits, fraction)) return false;
+        value += static_cast<double>(fraction) / std::pow(10.0, static_cast<double>(digits.size()));
+    }
+    out = value;
+    return out > 0;
 }
 
 // The size and hash that end every entry line.
