@@ -137,6 +137,14 @@ private:
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
     void render_round_rect(const round_rect_cmd& r);
+    // The box's triangles, in `col`, as the draw blend mode blends them.
+    void fill_round_rect(const round_rect_cmd& r, SDL_Color col);
+    // Fills the box whose outline is `v` (its centre, then `per_corner` points of each
+    // corner) in parts that each test few pixels; false where the parts would not tile it.
+    bool fill_round_rect_in_parts(const std::vector<SDL_Vertex>& v, int per_corner);
+    // A translucent box on the software renderer, copied from a texture filled once; false
+    // where it cannot be.
+    bool render_kept_round_rect(const round_rect_cmd& r);
     void render_line(const line_cmd& l);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
