@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,9 @@ private:
     const manifest& assets_;
     double density_;
     std::size_t budget_;
-    std::deque<std::string> prepared_;  // the keys of the last backgrounds prepared
+    std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
+    std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
+    std::string shown_background_;       // the key of the last background drawn
     const bool software_;         // the renderer draws into memory that keeps the last picture
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;

@@ -78,7 +78,9 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
 }
 
 void sdl_canvas::render_background(const background_cmd& b) {
-    const auto* scaled = pictures_.background(b.name);
+    const auto spec = pictures_.background_spec(b.name);
+    if (shown_background_ != spec.key()) backgrounds_.insert(shown_background_ = spec.key());
+    const auto* scaled = pictures_.picture(spec);
     if (!scaled || !scaled->texture) return;
     SDL_SetTextureBlendMode(scaled->texture,
                             scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
