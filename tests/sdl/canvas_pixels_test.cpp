@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -254,6 +256,55 @@ TEST(CanvasPixels, TheBackgroundFillsTheScreen) {
     EXPECT_EQ(o.at(450, 810), white_px);
     EXPECT_EQ(o.at(0, 0), red);
     EXPECT_EQ(o.at(599, 1079), white_px);
+}
+
+// A translucent rounded box is filled once into a texture of its own and copied from there:
+// it covers the very pixels the opaque box (drawn as the renderer's triangles) covers, at
+// each window scale, and blends them all alike.
+TEST(CanvasPixels, ATranslucentRoundedBoxCoversThePixelsOfTheOpaqueOne) {
+    offscreen o;  // for the assets
+    const round_rect_cmd boxes[] = {
+        {28, 300, 570, 700, 50, 50, black, 1},             // a dialog's plate
+        {240.5, 500.25, 359.5, 619.75, 60, 60, white, 1},  // round, on fractional corners
+        {100, 900, 130, 920, 48, 48, white, 1},            // radii larger than the box
+    };
+    for (const double scale : {1.0, 1.8, 2.4}) {
+        const int w = static_cast<int>(600 * scale), h = static_cast<int>(1080 * scale);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(surface && renderer);
+        SDL_RenderSetLogicalSize(renderer, 600, 1080);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const rect_cmd grey{0, 0, 600, 1080, colour::hex(0x808080), 1};
+        auto drawn = [&](const round_rect_cmd& box) {
+            sdl_canvas canvas(renderer, o.assets, scale);
+            canvas.begin_frame();
+            canvas.draw(grey);
+            canvas.draw(box);
+            canvas.end_frame();
+            const auto* px = static_cast<const Uint32*>(surface->pixels);
+            return std::vector<Uint32>(px, px + w * h);
+        };
+        for (const auto& box : boxes) {
+            const auto opaque = drawn(box);
+            auto see_through = box;
+            see_through.alpha = 0.5;
+            const auto blended = drawn(see_through);
+            const Uint32 background = opaque[0];
+            std::optional<Uint32> blend;
+            int covered = 0, wrong = 0;
+            for (std::size_t i = 0; i < opaque.size(); ++i) {
+                const bool in = opaque[i] != background;
+                covered += in;
+                if (in && !blend) blend = blended[i];
+                if (in ? blended[i] != blend : blended[i] != background) ++wrong;
+            }
+            EXPECT_GT(covered, 0) << scale;
+            EXPECT_EQ(wrong, 0) << "scale " << scale << ", box at " << box.x1 << ", " << box.y1;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
 }
 
 text_cmd text(const std::string& s, double x, double y, halign h, valign v, double angle = 0) {

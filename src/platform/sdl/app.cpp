@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/sdl/game_assets.hpp"
+#include "platform/sdl/large_blocks.hpp"
 #include "platform/sdl/no_display.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sdl/window_renderer.hpp"
@@ -75,6 +76,7 @@ std::optional<game_key> game_key_of(SDL_Keycode sym, bool shift) {
 
 app::app(app_options options, std::unique_ptr<phone_services> services)
     : options_(std::move(options)), phone_(std::move(services)) {
+    give_back_large_blocks();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -21,6 +21,10 @@ std::string picture_spec::key() const {
         const SDL_Color t = to_sdl(tint, 1);
         k += {'#', static_cast<char>(t.r), static_cast<char>(t.g), static_cast<char>(t.b)};
     }
+    if (shaded_to) {
+        const SDL_Color t = to_sdl(*shaded_to, 1);
+        k += {'|', static_cast<char>(t.r), static_cast<char>(t.g), static_cast<char>(t.b)};
+    }
     if (fades) k += "~fades";
     return k;
 }
@@ -60,7 +64,8 @@ picture_spec picture_cache::sprite_spec(const sprite_cmd& s, bool animating) con
     // Decoded at the size it is drawn at, to be drawn as a plain copy. One whose size is
     // animated (growing, pulsing) is drawn scaled from its file's size, and so is a turned
     // one: its edges sample the finer picture.
-    picture_spec spec{s.name};
+    picture_spec spec;
+    spec.name = s.name;
     if (std::fmod(s.rotation, 360.0) == 0 && !animating) {
         const auto size = size_of(s);
         spec.w = size.w, spec.h = size.h;
@@ -68,6 +73,12 @@ picture_spec picture_cache::sprite_spec(const sprite_cmd& s, bool animating) con
     // Tinted once with its one colour: the renderer blends an untinted copy far more
     // quickly (a picture tinted corner by corner is drawn tinted).
     if (is_flat(s.colours)) spec.tint = s.colours[0];
+    // On the software renderer, so is one shaded from top to bottom, drawn at its size and
+    // the right way up (its rows are the screen's rows): that renderer shades a picture
+    // pixel by pixel on its slowest path.
+    const bool shaded = s.colours[0] == s.colours[1] && s.colours[2] == s.colours[3];
+    if (software_ && spec.w > 0 && s.yscale > 0 && shaded && !is_flat(s.colours))
+        spec.tint = s.colours[0], spec.shaded_to = s.colours[2];
     // On the software renderer a picture faded by an alpha of its own blends on SDL's
     // slowest path; a copy whose alpha is rewritten to the fade blends on its quickest.
     if (software_ && spec.w > 0) {
@@ -80,7 +91,9 @@ picture_spec picture_cache::sprite_spec(const sprite_cmd& s, bool animating) con
 
 picture_spec picture_cache::background_spec(const std::string& name) const {
     const auto size = screen_size();
-    return {name, size.w, size.h};
+    picture_spec spec;
+    spec.name = name, spec.w = size.w, spec.h = size.h;
+    return spec;
 }
 
 std::optional<std::string> picture_cache::bytes_to_decode(const sprite_info& info) {
@@ -139,7 +152,8 @@ SDL_Texture* picture_cache::opaque_texture(const SDL_Surface* s) {
 const texture_store::entry* picture_cache::keep(const picture_spec& spec, decoded_picture& d) {
     SDL_Texture* tex = nullptr;
     SDL_Surface* kept = nullptr;
-    if (d.surface && spec.tint != white) apply_tint(d.surface, spec.tint);
+    if (d.surface && (spec.tint != white || spec.shaded_to))
+        apply_tint(d.surface, spec.tint, spec.shaded_to.value_or(spec.tint));
     if (d.surface && spec.fades) {
         // Kept in memory as decoded; the texture holds it faded (set_fade).
         tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

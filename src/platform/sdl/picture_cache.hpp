@@ -34,12 +34,13 @@
 namespace pikuro::sdl {
 
 // A picture as the canvas keeps it: decoded at w x h output pixels (0 x 0: its file's size),
-// multiplied by `tint`, and, when it `fades`, kept in memory too, its texture holding it at
-// the alpha it is drawn at.
+// multiplied by `tint` (shading to `shaded_to` down its rows, if any), and, when it `fades`, kept
+// in memory too, its texture holding it at the alpha it is drawn at.
 struct picture_spec {
     std::string name;
     int w = 0, h = 0;
     colour tint = white;
+    std::optional<colour> shaded_to;
     bool fades = false;
     std::string key() const;
 };

@@ -48,6 +48,13 @@ void sdl_canvas::prepare_background(const std::string& name) {
     std::erase(prepared_, spec.key());
     prepared_.push_back(spec.key());
     if (prepared_.size() > kept_prepared) prepared_.pop_front();
+    // The other backgrounds go now, but for the one on the screen, rather than when the
+    // budget is full: a background is the largest picture there is.
+    backgrounds_.insert(spec.key());
+    pictures_.store().drop_if([this](const std::string& key) {
+        return backgrounds_.contains(key) && key != shown_background_ &&
+               std::find(prepared_.begin(), prepared_.end(), key) == prepared_.end();
+    });
     pictures_.decode_ahead(spec);
 }
 

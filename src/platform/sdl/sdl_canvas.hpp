@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,14 @@ private:
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
     void render_round_rect(const round_rect_cmd& r);
+    // The box's triangles, in `col`, as the draw blend mode blends them.
+    void fill_round_rect(const round_rect_cmd& r, SDL_Color col);
+    // Fills the box whose outline is `v` (its centre, then `per_corner` points of each
+    // corner) in parts that each test few pixels; false where the parts would not tile it.
+    bool fill_round_rect_in_parts(const std::vector<SDL_Vertex>& v, int per_corner);
+    // A translucent box on the software renderer, copied from a texture filled once; false
+    // where it cannot be.
+    bool render_kept_round_rect(const round_rect_cmd& r);
     void render_line(const line_cmd& l);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
@@ -158,7 +167,9 @@ private:
     const manifest& assets_;
     double density_;
     std::size_t budget_;
-    std::deque<std::string> prepared_;  // the keys of the last backgrounds prepared
+    std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
+    std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
+    std::string shown_background_;       // the key of the last background drawn
     const bool software_;         // the renderer draws into memory that keeps the last picture
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <string>
 
 #include "platform/sdl/blend_fill.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -77,7 +78,9 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
 }
 
 void sdl_canvas::render_background(const background_cmd& b) {
-    const auto* scaled = pictures_.background(b.name);
+    const auto spec = pictures_.background_spec(b.name);
+    if (shown_background_ != spec.key()) backgrounds_.insert(shown_background_ = spec.key());
+    const auto* scaled = pictures_.picture(spec);
     if (!scaled || !scaled->texture) return;
     SDL_SetTextureBlendMode(scaled->texture,
                             scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -120,7 +123,7 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation,
-         is_flat(s.colours) ? flat(white) : s.colours, alpha);
+         is_flat(s.colours) || spec.shaded_to ? flat(white) : s.colours, alpha);
 }
 
 void sdl_canvas::render_text(const text_cmd& t) {
@@ -246,29 +249,130 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
 }
 
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
+    const double alpha = std::clamp(r.alpha, 0.0, 1.0);
+    if (software_ && !to_.baking && alpha > 0 && alpha < 1 && render_kept_round_rect(r)) return;
+    fill_round_rect(r, to_sdl(r.c, alpha));
+}
+
+void sdl_canvas::fill_round_rect(const round_rect_cmd& r, SDL_Color col) {
     const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
     const double y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
     const double rx = std::min(r.rx, (x2 - x1) / 2), ry = std::min(r.ry, (y2 - y1) / 2);
-    const SDL_Color col = to_sdl(r.c, std::clamp(r.alpha, 0.0, 1.0));
+    // In a texture being baked, each corner lands where the renderer would put it on the
+    // screen (scaled in float, as it does), less the texture's whole pixels.
+    auto at = [this](double x, double y) {
+        SDL_FPoint p{static_cast<float>(x), static_cast<float>(y)};
+        if (to_.baking) p = {p.x * to_.scale - to_.x, p.y * to_.scale - to_.y};
+        return p;
+    };
     std::vector<SDL_Vertex> v;
-    const float cx = static_cast<float>((x1 + x2) / 2), cy = static_cast<float>((y1 + y2) / 2);
-    v.push_back({{cx, cy}, col, {0, 0}});
+    v.push_back({at((x1 + x2) / 2, (y1 + y2) / 2), col, {0, 0}});
     const double centres[4][2] = {
         {x2 - rx, y1 + ry}, {x1 + rx, y1 + ry}, {x1 + rx, y2 - ry}, {x2 - rx, y2 - ry}};
     constexpr int steps = 10;
     for (int q = 0; q < 4; ++q)
         for (int i = 0; i <= steps; ++i) {
             const double a = (q * 90.0 + i * 90.0 / steps) * std::numbers::pi / 180.0;
-            v.push_back({{static_cast<float>(centres[q][0] + rx * std::cos(a)),
-                          static_cast<float>(centres[q][1] - ry * std::sin(a))},
+            v.push_back({at(centres[q][0] + rx * std::cos(a), centres[q][1] - ry * std::sin(a)),
                          col,
                          {0, 0}});
         }
-    std::vector<int> idx;
     const int n = static_cast<int>(v.size()) - 1;
+    if (to_.baking && fill_round_rect_in_parts(v, steps + 1)) return;
+    std::vector<int> idx;
     for (int i = 1; i <= n; ++i) idx.insert(idx.end(), {0, i, i % n + 1});
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
+}
+
+bool sdl_canvas::fill_round_rect_in_parts(const std::vector<SDL_Vertex>& v, int per_corner) {
+    // The software renderer tests every pixel of a triangle's bounds: the fan from the
+    // box's centre tests about ten times the box. The same outline (corners cut to whole
+    // pixels, as the renderer cuts them) is filled here as the fan of each rounded corner
+    // about its arc's centre and three plain rectangles between them: the pixels inside
+    // it are the same, as each of them lies in one part only, and a rectangle with whole
+    // corners covers the pixels a pair of triangles with those corners would.
+    auto cut = [](float f) { return static_cast<int>(f); };
+    struct corner {
+        int x, y;
+    } c[4];
+    for (int q = 0; q < 4; ++q) {
+        const auto& first = v[1 + q * per_corner].position;
+        const auto& last = v[(q + 1) * per_corner].position;
+        c[q] = q % 2 == 0 ? corner{cut(last.x), cut(first.y)} : corner{cut(first.x), cut(last.y)};
+    }
+    // Top right, top left, bottom left, bottom right: the corners' centres must line up.
+    if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
+    const int top = cut(v[per_corner].position.y), bottom = cut(v[3 * per_corner].position.y);
+    const int left = cut(v[2 * per_corner].position.x), right = cut(v[1].position.x);
+    if (cut(v[1 + per_corner].position.y) != top ||
+        cut(v[1 + 3 * per_corner].position.y) != bottom ||
+        cut(v[1 + 2 * per_corner].position.x) != left || cut(v[4 * per_corner].position.x) != right)
+        return false;
+    const SDL_Color col = v[0].color;
+    std::vector<SDL_Vertex> fan;
+    std::vector<int> idx;
+    for (int q = 0; q < 4; ++q) {
+        const int centre = static_cast<int>(fan.size());
+        fan.push_back({{static_cast<float>(c[q].x), static_cast<float>(c[q].y)}, col, {0, 0}});
+        for (int i = 0; i < per_corner; ++i) {
+            fan.push_back(v[1 + q * per_corner + i]);
+            if (i > 0) idx.insert(idx.end(), {centre, centre + i, centre + i + 1});
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, fan.data(), static_cast<int>(fan.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    const SDL_Rect parts[3] = {{c[1].x, top, c[0].x - c[1].x, c[1].y - top},
+                               {left, c[1].y, right - left, c[2].y - c[1].y},
+                               {c[2].x, c[2].y, c[3].x - c[2].x, bottom - c[2].y}};
+    for (const auto& r : parts)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+    return true;
+}
+
+bool sdl_canvas::render_kept_round_rect(const round_rect_cmd& r) {
+    // The software renderer blends each triangle of a translucent box through a surface of
+    // the triangle's bounds: a plate over most of the screen blends ten times its own
+    // pixels. The box is filled once into a texture of its own (its pixels written, not
+    // blended: exactly what each triangle would have blended) and copied from there.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const SDL_Color col = to_sdl(r.c, std::clamp(r.alpha, 0.0, 1.0));
+    const std::string key =
+        "round " + std::to_string(r.x1) + ' ' + std::to_string(r.y1) + ' ' + std::to_string(r.x2) +
+        ' ' + std::to_string(r.y2) + ' ' + std::to_string(r.rx) + ' ' + std::to_string(r.ry) + ' ' +
+        std::to_string(sx) + ' ' + std::to_string(col.r) + ' ' + std::to_string(col.g) + ' ' +
+        std::to_string(col.b) + ' ' + std::to_string(col.a);
+    auto& store = pictures_.store();
+    const texture_store::entry* kept = store.find(key);
+    if (!kept) {
+        const float left = std::floor(static_cast<float>(std::min(r.x1, r.x2)) * sx) - 1;
+        const float top = std::floor(static_cast<float>(std::min(r.y1, r.y2)) * sx) - 1;
+        const int w =
+            static_cast<int>(std::ceil(static_cast<float>(std::max(r.x1, r.x2)) * sx) - left) + 2;
+        const int h =
+            static_cast<int>(std::ceil(static_cast<float>(std::max(r.y1, r.y2)) * sx) - top) + 2;
+        if (left < 0 || top < 0 || w <= 0 || h <= 0) return false;
+        SDL_Texture* tex = bake(w, h, {left, top, sx}, false, [&] {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            fill_round_rect(r, col);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        });
+        if (!tex) return false;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        auto& e = store.put(key, tex, false);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // drawn pixel for pixel
+        // A quarter pixel in, so that no rounding on the way to the output's pixels moves it.
+        e.x = (left + 0.25) / sx, e.y = (top + 0.25) / sx;
+        kept = store.find(key);
+    }
+    if (!kept || !kept->texture) return false;
+    const SDL_FRect dst{static_cast<float>(kept->x), static_cast<float>(kept->y),
+                        static_cast<float>((kept->w + 0.25) / sx),
+                        static_cast<float>((kept->h + 0.25) / sx)};
+    SDL_RenderCopyF(renderer_, kept->texture, nullptr, &dst);
+    return true;
 }
 
 void sdl_canvas::render_line(const line_cmd& l) {

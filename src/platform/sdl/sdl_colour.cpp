@@ -14,9 +14,15 @@ SDL_Color to_sdl(colour c, double alpha) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(alpha)};
 }
 
-void apply_tint(SDL_Surface* s, colour tint) {
-    const SDL_Color t = to_sdl(tint, 1);
+void apply_tint(SDL_Surface* s, colour tint) { apply_tint(s, tint, tint); }
+
+void apply_tint(SDL_Surface* s, colour top, colour bottom) {
     for (int y = 0; y < s->h; ++y) {
+        // The shade at the row's middle.
+        const float f = static_cast<float>((y + 0.5) / s->h);
+        const SDL_Color t = to_sdl({top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f,
+                                    top.b + (bottom.b - top.b) * f},
+                                   1);
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/large_blocks.hpp"
 #include "platform/sdl/window_renderer.hpp"
 #include "progress/base64.hpp"
 #include "progress/lista_text.hpp"
@@ -15,6 +16,7 @@
 namespace pikuro::sdl {
 
 sdl_session::sdl_session(double scale) {
+    give_back_large_blocks();  // as the game does
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0)
