@@ -61,8 +61,13 @@ std::string fault_of(const std::string& relative, const file_check& want) {
 
 void set_asset_root(std::string r) {
     if (!r.empty() && r.back() != '/') r += '/';
-    folder() = asset_folder{};  // another folder: nothing checked yet
-    folder().root = std::move(r);
+    // Another folder: nothing checked yet. Where its files arrive from stays as it was set
+    // (the browser's root sets that before the game opens its assets).
+    auto& f = folder();
+    f.root = std::move(r);
+    f.checks.clear();
+    f.verdicts.clear();
+    f.faults.clear();
 }
 
 void check_assets_against(const manifest& assets) {
