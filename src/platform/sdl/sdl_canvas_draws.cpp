@@ -293,30 +293,32 @@ bool sdl_canvas::fill_round_rect_in_parts(const std::vector<SDL_Vertex>& v, int 
     // it are the same, as each of them lies in one part only, and a rectangle with whole
     // corners covers the pixels a pair of triangles with those corners would.
     auto cut = [](float f) { return static_cast<int>(f); };
+    auto at = [&v](int i) -> const SDL_Vertex& { return v[static_cast<std::size_t>(i)]; };
     struct corner {
         int x, y;
     } c[4];
     for (int q = 0; q < 4; ++q) {
-        const auto& first = v[1 + q * per_corner].position;
-        const auto& last = v[(q + 1) * per_corner].position;
+        const auto& first = at(1 + q * per_corner).position;
+        const auto& last = at((q + 1) * per_corner).position;
         c[q] = q % 2 == 0 ? corner{cut(last.x), cut(first.y)} : corner{cut(first.x), cut(last.y)};
     }
     // Top right, top left, bottom left, bottom right: the corners' centres must line up.
     if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
-    const int top = cut(v[per_corner].position.y), bottom = cut(v[3 * per_corner].position.y);
-    const int left = cut(v[2 * per_corner].position.x), right = cut(v[1].position.x);
-    if (cut(v[1 + per_corner].position.y) != top ||
-        cut(v[1 + 3 * per_corner].position.y) != bottom ||
-        cut(v[1 + 2 * per_corner].position.x) != left || cut(v[4 * per_corner].position.x) != right)
+    const int top = cut(at(per_corner).position.y), bottom = cut(at(3 * per_corner).position.y);
+    const int left = cut(at(2 * per_corner).position.x), right = cut(at(1).position.x);
+    if (cut(at(1 + per_corner).position.y) != top ||
+        cut(at(1 + 3 * per_corner).position.y) != bottom ||
+        cut(at(1 + 2 * per_corner).position.x) != left ||
+        cut(at(4 * per_corner).position.x) != right)
         return false;
-    const SDL_Color col = v[0].color;
+    const SDL_Color col = at(0).color;
     std::vector<SDL_Vertex> fan;
     std::vector<int> idx;
     for (int q = 0; q < 4; ++q) {
         const int centre = static_cast<int>(fan.size());
         fan.push_back({{static_cast<float>(c[q].x), static_cast<float>(c[q].y)}, col, {0, 0}});
         for (int i = 0; i < per_corner; ++i) {
-            fan.push_back(v[1 + q * per_corner + i]);
+            fan.push_back(at(1 + q * per_corner + i));
             if (i > 0) idx.insert(idx.end(), {centre, centre + i, centre + i + 1});
         }
     }
