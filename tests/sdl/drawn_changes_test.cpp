@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,22 @@
 namespace pikuro::sdl {
 namespace {
 
-std::vector<std::uint32_t> output(SDL_Renderer* r) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    // The whole output, borders included, whatever the viewport.
-    SDL_Rect view;
-    SDL_RenderGetViewport(r, &view);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r, &sx, &sy);
-    SDL_RenderSetScale(r, 1, 1);
-    SDL_RenderSetViewport(r, nullptr);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-    SDL_RenderSetScale(r, sx, sy);
-    SDL_RenderSetViewport(r, &view);
+// The window's pixels as the last present left them, read from the window's surface, where
+// the software renderer draws, without touching the renderer: a viewport read back and set
+// again comes back narrower at some scales (SDL_RenderGetViewport cuts it to whole virtual
+// pixels: 599 x 1079 at 2.4), and every frame after would be drawn into it. Only what shows
+// is compared: a window without alpha keeps whatever the last draw left in its fourth byte.
+std::vector<std::uint32_t> output(SDL_Window* window) {
+    const SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s || s->format->BytesPerPixel != 4) return {};
+    const auto w = static_cast<std::size_t>(s->w), h = static_cast<std::size_t>(s->h);
+    const auto* rows = static_cast<const unsigned char*>(s->pixels);
+    std::vector<std::uint32_t> px(w * h);
+    for (std::size_t y = 0; y < h; ++y)
+        std::memcpy(px.data() + y * w, rows + y * static_cast<std::size_t>(s->pitch), w * 4);
+    const std::uint32_t shown =
+        s->format->Rmask | s->format->Gmask | s->format->Bmask | s->format->Amask;
+    for (auto& p : px) p &= shown;
     return px;
 }
 
@@ -42,9 +45,10 @@ struct checker {
         for (int i = 0; i < limit && !done(); ++i) {
             g.frame();
             if (!g.canvas->presented()) continue;
-            const auto drawn = output(g.session.renderer);
+            const auto drawn = output(g.session.window);
             g.canvas->redraw_whole();
-            const auto whole = output(g.session.renderer);
+            const auto whole = output(g.session.window);
+            ASSERT_FALSE(drawn.empty()) << "a window of four bytes a pixel";
             std::size_t differ = 0, first = 0;
             for (std::size_t p = 0; p < drawn.size(); ++p)
                 if (drawn[p] != whole[p] && differ++ == 0) first = p;
@@ -74,17 +78,33 @@ TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameFromTheSplashToTheMenusNote
 
 // In a window larger than the virtual screen by a scale that is not a whole number, from
 // the tap on the menu through the fade to the grid's breathing square among its page of
-// squares and numbers: a translucent cover must fill the very pixels SDL fills.
-TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameOnTheGridsPulseInALargeWindow) {
-    sdl_game g(1.8);
-    save_progress(*g.files, 1, 5);
+// squares and numbers: a translucent cover must fill the very pixels SDL fills. The square
+// breathes in a picture every square draws, so all of them are drawn stretched from its file;
+// a locked square's notice, opened and closed, cuts across the row beneath it, and each
+// square it cuts must be drawn again whole.
+class DrawnChangesInALargeWindow : public testing::TestWithParam<double> {};
+
+TEST_P(DrawnChangesInALargeWindow, LeaveTheSamePictureAsTheWholeFrameOnTheGridsPulseAndNotice) {
+    sdl_game g(GetParam());
+    save_progress(*g.files, 1, 10);  // the tenth square breathes, in the third row
     checker c{g};
-    const std::string road = "the grid's pulse at scale 1.8";
+    const std::string road = "the grid's pulse at scale " + std::to_string(GetParam());
     g.run_until(screens::menu, 15);
     g.tap(level_button_x, level_button_y[0]);
     c.until(road, screens::niveles, 45);
     EXPECT_GT(c.checked, 30) << road;
+    g.run_until(screens::niveles, 50);
+    c.tap(520, 615);  // the sixteenth square, locked, in the fourth row
+    c.run(
+        road + ", the notice", [] { return false; }, 2);
+    g.run(20);  // the notice closes at the first release after twenty frames
+    c.tap(300, 1000);
+    c.run(
+        road + ", the notice closed", [] { return false; }, 2);
+    EXPECT_GT(c.checked, 34) << road;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, DrawnChangesInALargeWindow, testing::Values(1.8, 2.4));
 
 TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameThroughTheLastQuestionToTheHearts) {
     sdl_game g;
