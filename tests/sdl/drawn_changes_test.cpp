@@ -125,5 +125,25 @@ TEST(DrawnChanges, LeaveTheSamePictureAsTheWholeFrameThroughTheLastQuestionToThe
     EXPECT_GT(c.checked, 150);
 }
 
+// The result's hearts fly out past the right edge of the screen: in a larger window the
+// places they leave must be drawn to the window's last column.
+TEST_P(DrawnChangesInALargeWindow, LeaveTheSamePictureAsTheWholeFrameWhereTheHeartsFlyOut) {
+    sdl_game g(GetParam());
+    save_progress(*g.files, 1, 44);
+    checker c{g};
+    const std::string road = "the result's hearts at scale " + std::to_string(GetParam());
+    g.run_until(screens::menu, 15);
+    g.tap(level_button_x, level_button_y[0]);
+    g.run_until(screens::niveles, 15);
+    g.tap(455, 905);  // the first page's arrow
+    g.run(10);
+    g.tap(230, 905);  // the last square
+    g.run_until(screens::pregunta, 15);
+    g.tap(150, 360);  // the first picture
+    g.run_until(screens::resultado, 15);
+    c.until(road, screens::resultado, 40);
+    EXPECT_GT(c.checked, 20) << road;
+}
+
 }  // namespace
 }  // namespace pikuro::sdl

@@ -248,7 +248,14 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
         {last_keys_, last_extents_, [&](std::size_t i) { return extent(last_, before[i]); }},
         {keys, unmeasured, [&](std::size_t n) { return extent(frame_, now[n]); }}, whole, extents);
     if (!places) return false;
-    for (const auto& r : *places) {
+    for (auto r : *places) {
+        // SDL cuts a clip to whole output pixels, its corner and its size each toward zero:
+        // at scales such as 1.5 and 1.8 a place that reaches the screen's right or bottom
+        // edge would stop a pixel or two short of the output's last. It goes on past the
+        // edge, where no draw lies, and SDL cuts the clip to the viewport.
+        constexpr int past_the_edge = 2;  // virtual pixels: at least two output pixels
+        if (r.x + r.w >= virtual_width) r.w += past_the_edge;
+        if (r.y + r.h >= virtual_height) r.h += past_the_edge;
         SDL_RenderSetClipRect(renderer_, &r);
         if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
