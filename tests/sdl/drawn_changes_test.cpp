@@ -18,20 +18,36 @@ namespace {
 // The window's pixels as the last present left them, read from the window's surface, where
 // the software renderer draws, without touching the renderer: a viewport read back and set
 // again comes back narrower at some scales (SDL_RenderGetViewport cuts it to whole virtual
-// pixels: 599 x 1079 at 2.4), and every frame after would be drawn into it. Only what shows
-// is compared: a window without alpha keeps whatever the last draw left in its fourth byte.
-std::vector<std::uint32_t> output(SDL_Window* window) {
+// pixels: 599 x 1079 at 2.4), and every frame after would be drawn into it.
+struct picture {
+    std::size_t w = 0;
+    std::uint32_t shown = 0;  // the bits that show: a window without alpha leaves the rest
+    std::vector<std::uint32_t> px;
+};
+picture output(SDL_Window* window) {
     const SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s || s->format->BytesPerPixel != 4) return {};
-    const auto w = static_cast<std::size_t>(s->w), h = static_cast<std::size_t>(s->h);
+    picture p{static_cast<std::size_t>(s->w),
+              s->format->Rmask | s->format->Gmask | s->format->Bmask | s->format->Amask,
+              {}};
+    const auto h = static_cast<std::size_t>(s->h);
     const auto* rows = static_cast<const unsigned char*>(s->pixels);
-    std::vector<std::uint32_t> px(w * h);
+    p.px.resize(p.w * h);
     for (std::size_t y = 0; y < h; ++y)
-        std::memcpy(px.data() + y * w, rows + y * static_cast<std::size_t>(s->pitch), w * 4);
-    const std::uint32_t shown =
-        s->format->Rmask | s->format->Gmask | s->format->Bmask | s->format->Amask;
-    for (auto& p : px) p &= shown;
-    return px;
+        std::memcpy(p.px.data() + y * p.w, rows + y * static_cast<std::size_t>(s->pitch), p.w * 4);
+    return p;
+}
+
+// How many pixels show otherwise in `b` than in `a`; `first` gets the first of them. Rows
+// alike byte for byte are passed over whole.
+std::size_t differing(const picture& a, const picture& b, std::size_t& first) {
+    std::size_t n = 0;
+    for (std::size_t row = 0; row < a.px.size(); row += a.w) {
+        if (std::memcmp(a.px.data() + row, b.px.data() + row, a.w * 4) == 0) continue;
+        for (std::size_t p = row; p < row + a.w; ++p)
+            if (((a.px[p] ^ b.px[p]) & a.shown) != 0 && n++ == 0) first = p;
+    }
+    return n;
 }
 
 // Runs frames until `done` says so (or `limit` frames) and checks each one presented against
@@ -48,13 +64,13 @@ struct checker {
             const auto drawn = output(g.session.window);
             g.canvas->redraw_whole();
             const auto whole = output(g.session.window);
-            ASSERT_FALSE(drawn.empty()) << "a window of four bytes a pixel";
-            std::size_t differ = 0, first = 0;
-            for (std::size_t p = 0; p < drawn.size(); ++p)
-                if (drawn[p] != whole[p] && differ++ == 0) first = p;
+            ASSERT_FALSE(drawn.px.empty()) << "a window of four bytes a pixel";
+            std::size_t first = 0;
+            const std::size_t differ = differing(drawn, whole, first);
             ++checked;
             EXPECT_EQ(differ, 0u) << road << ", frame " << g.world->frame_number() << " ("
-                                  << g.world->screen() << "): first at pixel " << first;
+                                  << g.world->screen() << "): first at pixel (" << first % drawn.w
+                                  << ", " << first / drawn.w << ")";
         }
     }
     void until(const std::string& road, const std::string& screen, int frame) {
