@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/play/eleccion_nivel.hpp"
+#include "screens/play/niveles.hpp"
 #include "sdl/support/sdl_game.hpp"
 
 namespace pikuro::sdl {
@@ -113,10 +114,12 @@ TEST_P(DrawnChangesInALargeWindow, LeaveTheSamePictureAsTheWholeFrameOnTheGridsP
     c.tap(520, 615);  // the sixteenth square, locked, in the fourth row
     c.run(
         road + ", the notice", [] { return false; }, 2);
+    EXPECT_TRUE(g.world->exists<ventana_bloqueo_pantalla>()) << road;
     g.run(20);  // the notice closes at the first release after twenty frames
     c.tap(300, 1000);
     c.run(
         road + ", the notice closed", [] { return false; }, 2);
+    EXPECT_FALSE(g.world->exists<ventana_bloqueo_pantalla>()) << road;
     EXPECT_GT(c.checked, 34) << road;
 }
 
