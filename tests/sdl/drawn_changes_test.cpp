@@ -14,7 +14,17 @@
 namespace pikuro::sdl {
 namespace {
 
-std::vector<std::uint32_t> output(SDL_Renderer* r) {
+std::vector<std::uint32_t> output(const sdl_session& session) {
+    if (session.picture) {
+        // The window's own pixels: the picture scaled into it.
+        SDL_Surface* s = SDL_GetWindowSurface(session.window);
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(s->w) *
+                                      static_cast<std::size_t>(s->h));
+        SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, px.data(), s->w * 4);
+        return px;
+    }
+    SDL_Renderer* r = session.renderer;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -42,9 +52,9 @@ struct checker {
         for (int i = 0; i < limit && !done(); ++i) {
             g.frame();
             if (!g.canvas->presented()) continue;
-            const auto drawn = output(g.session.renderer);
+            const auto drawn = output(g.session);
             g.canvas->redraw_whole();
-            const auto whole = output(g.session.renderer);
+            const auto whole = output(g.session);
             std::size_t differ = 0, first = 0;
             for (std::size_t p = 0; p < drawn.size(); ++p)
                 if (drawn[p] != whole[p] && differ++ == 0) first = p;

@@ -30,6 +30,7 @@
 #include "platform/sdl/animated_sizes.hpp"
 #include "platform/sdl/frame_difference.hpp"
 #include "platform/sdl/picture_cache.hpp"
+#include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_colour.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "runtime/manifest.hpp"
@@ -46,9 +47,11 @@ public:
 
     // `density`: output pixels per virtual pixel (texts are rasterised at it);
     // `budget_bytes`: the textures' budget at density 1, grown with the pixels of the
-    // output at a higher one (the same pictures take that many more bytes there).
+    // output at a higher one (the same pictures take that many more bytes there);
+    // `shows`: how the renderer's pictures reach the display (a plain presenter when null;
+    // it outlives the canvas).
     sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
-               std::size_t budget_bytes = default_budget);
+               std::size_t budget_bytes = default_budget, presenter* shows = nullptr);
     ~sdl_canvas() override;
 
     void begin_frame() override;
@@ -116,7 +119,8 @@ private:
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true.
     bool can_draw_changes();
-    // `keys`: the frame's items'; `extents`: where they lie, as it finds them.
+    // `keys`: the frame's items'; `extents`: where they lie, as it finds them. The places
+    // drawn are left in places_drawn_.
     bool draw_changes(bool covered, const std::vector<std::string>& keys,
                       std::vector<SDL_Rect>& extents);
     // Where an item draws, in whole virtual pixels with a margin.
@@ -164,6 +168,7 @@ private:
     std::size_t budget_at(double density) const;
 
     SDL_Renderer* renderer_;
+    presenter* shows_;
     const manifest& assets_;
     double density_;
     std::size_t budget_;
@@ -179,6 +184,7 @@ private:
     std::vector<group> groups_, last_groups_;
     std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
     std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
+    std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;
