@@ -56,6 +56,11 @@ Uint32 presenter::pixel_format(SDL_Renderer* renderer) const {
     return window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
 }
 
+SDL_Surface* presenter::surface(SDL_Renderer* renderer) const {
+    return draws_into_window_surface(renderer) ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer))
+                                               : nullptr;
+}
+
 std::vector<SDL_Rect> output_places(SDL_Renderer* renderer, const std::vector<SDL_Rect>& places) {
     SDL_Rect view;
     SDL_RenderGetViewport(renderer, &view);

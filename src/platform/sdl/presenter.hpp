@@ -27,6 +27,9 @@ public:
     virtual void places(SDL_Renderer* renderer, const std::vector<SDL_Rect>& places);
     // The pixel format pictures are best kept in to be copied to the output.
     virtual Uint32 pixel_format(SDL_Renderer* renderer) const;
+    // The pixels `renderer` draws into, where they can be reached (SDL's software renderer
+    // drawing into a window's surface); null elsewhere.
+    virtual SDL_Surface* surface(SDL_Renderer* renderer) const;
 };
 
 // The places' pixels in the output of `renderer` (scaled, and moved by the borders), a pixel
@@ -49,6 +52,7 @@ public:
     void whole(SDL_Renderer* renderer) override;
     void places(SDL_Renderer* renderer, const std::vector<SDL_Rect>& places) override;
     Uint32 pixel_format(SDL_Renderer* renderer) const override;
+    SDL_Surface* surface(SDL_Renderer*) const override { return picture_; }
     // A point of the window (its pixels) on the virtual screen.
     SDL_FPoint to_virtual(float x, float y) const;
 

@@ -250,6 +250,7 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
     places_drawn_ = *places;
     for (const auto& r : *places) {
         SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = r;
         if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -260,6 +261,7 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
             if (SDL_HasIntersection(&r, &extents[i])) render_item(now[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     return true;
 }
 

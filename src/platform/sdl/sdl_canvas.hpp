@@ -7,6 +7,7 @@
 //                             dispatch of each draw
 //   sdl_canvas_draws.cpp      each kind of draw: pictures, texts, groups, fills, lines; quad()
 //                             and bake() beneath them
+//   sdl_canvas_turned.cpp     a turned quad drawn by the canvas itself on the software renderer
 //   frame_difference.hpp      where a frame differs from the last: keys, extents, places
 //   picture_cache.hpp         every texture kept (the store), pictures decoded and faded
 //   animated_sizes.hpp        which pictures are drawn at a size that keeps changing
@@ -151,6 +152,10 @@ private:
     // where it cannot be.
     bool render_kept_round_rect(const round_rect_cmd& r);
     void render_line(const line_cmd& l);
+    // The quad `v` (its corners in the order quad() gives them) of `tex` drawn by the canvas
+    // itself as the software renderer would draw its two triangles (turned_copy.hpp);
+    // false where the renderer must draw it (sdl_canvas_turned.cpp).
+    bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).
@@ -185,6 +190,7 @@ private:
     std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
     std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
     std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
+    std::optional<SDL_Rect> clip_;        // the renderer's clip, as the canvas set it
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;
