@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,17 +16,18 @@
 namespace pikuro::sdl {
 namespace {
 
-std::vector<std::uint32_t> pixels(SDL_Renderer* r, int w, int h) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_Rect view;
-    SDL_RenderGetViewport(r, &view);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(r, &sx, &sy);
-    SDL_RenderSetScale(r, 1, 1);
-    SDL_RenderSetViewport(r, nullptr);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-    SDL_RenderSetScale(r, sx, sy);
-    SDL_RenderSetViewport(r, &view);
+// The window's pixels as the renderer left them, read from the window's surface (reading
+// through the renderer would set its viewport again, cut to whole virtual pixels).
+std::vector<std::uint32_t> pixels(SDL_Renderer* r, SDL_Window* window) {
+    SDL_RenderFlush(r);
+    const SDL_Surface* s = SDL_GetWindowSurface(window);
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * s->pitch);
+        px.insert(px.end(), row, row + s->w);
+    }
     return px;
 }
 
@@ -48,12 +50,12 @@ TEST(Presenter, WhatIsSentCoversEveryPixelAPlaceCanChange) {
         for (const auto& place : places) {
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
-            const auto before = pixels(r, w, h);
+            const auto before = pixels(r, window);
             SDL_RenderSetClipRect(r, &place);
             SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
             SDL_RenderFillRect(r, nullptr);
             SDL_RenderSetClipRect(r, nullptr);
-            const auto after = pixels(r, w, h);
+            const auto after = pixels(r, window);
             const auto sent = output_places(r, {place});
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
