@@ -53,13 +53,14 @@ struct pixel_op {
 
     // False when the output pixel stays as it is.
     bool apply(std::uint32_t texel, std::uint32_t& out) const {
-        unsigned sa = texel >> 24, sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF,
-                 sb = texel & 0xFF;
+        unsigned sa = texel >> 24;
+        if (blend && sa == 0) return false;  // adds nothing and keeps every channel
+        unsigned sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
         if (modulate_colour) sr = sr * mr / 255, sg = sg * mg / 255, sb = sb * mb / 255;
         if (modulate_alpha) sa = sa * ma / 255;
         unsigned dr = sr, dg = sg, db = sb, da = sa;
         if (blend) {
-            if (sa == 0) return false;  // adds nothing and keeps every channel
+            if (sa == 0) return false;
             if (sa < 255) {
                 sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
                 const unsigned keep = 255 - sa;
