@@ -4,9 +4,11 @@
 // "redraw/" cases draw and present the screen's whole picture every frame, as its first
 // frame does. Each case reports the CPU time of the game's thread, and beside it, as the
 // counter "process_ms", that of the whole process per frame: every thread, the display
-// library's included (on X11 a window's present may be drawn by threads of its own).
+// library's included (on X11 a window's present may be drawn by threads of its own); and
+// as "display_ms" the display server's, where PIKURO_DISPLAY_PID names it.
 // PIKURO_WINDOW_SCALE sets the window's size (the virtual screen's times it; 1 when unset).
 // scripts/bench runs it in a real window and prints each ratio to the floor.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,10 +29,23 @@ double process_cpu_ms() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double window_scale() {
-    const char* s = std::getenv("PIKURO_WINDOW_SCALE");
-    const double v = s ? std::atof(s) : 1;
-    return v > 0 ? v : 1;
+// The display server's CPU time (PIKURO_DISPLAY_PID names it; its copy of each presented
+// picture into the screen is part of what a frame costs), or -1 when it cannot be read.
+clockid_t display_clock() {
+    static const clockid_t clock = [] {
+        const char* pid = std::getenv("PIKURO_DISPLAY_PID");
+        clockid_t c{};
+        if (!pid || clock_getcpuclockid(static_cast<pid_t>(std::atoi(pid)), &c) != 0)
+            return clockid_t{-1};
+        return c;
+    }();
+    return clock;
+}
+
+double display_cpu_ms() {
+    timespec t{};
+    if (display_clock() == clockid_t{-1} || clock_gettime(display_clock(), &t) != 0) return -1;
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // One game at a time (SDL is set up once per process), kept while the repetitions of one
@@ -41,7 +56,7 @@ int current_scene = -1;
 pikuro::sdl::sdl_game& game_at(scene s) {
     if (current_scene != static_cast<int>(s)) {
         current.reset();
-        current = pikuro::bench::reach(s, window_scale());
+        current = pikuro::bench::reach(s);
         current_scene = static_cast<int>(s);
     }
     return *current;
@@ -87,6 +102,7 @@ template <typename Frame>
 void timed(benchmark::State& state, pikuro::sdl::sdl_game& g, scene s, Frame&& frame) {
     double process = 0;
     int frames = 0;
+    const double d0 = display_cpu_ms();
     for (auto _ : state) {
         state.PauseTiming();
         keep_moving(g, s, ++frames);
@@ -96,6 +112,13 @@ void timed(benchmark::State& state, pikuro::sdl::sdl_game& g, scene s, Frame&& f
         process += process_cpu_ms() - p0;
     }
     state.counters["process_ms"] = benchmark::Counter(process, benchmark::Counter::kAvgIterations);
+    if (d0 >= 0) {
+        // The server draws what it was sent after the game has sent it: it is given the
+        // moment a frame would wait for the next.
+        SDL_Delay(30);
+        state.counters["display_ms"] =
+            benchmark::Counter(display_cpu_ms() - d0, benchmark::Counter::kAvgIterations);
+    }
 }
 
 void floor_frame(benchmark::State& state) {

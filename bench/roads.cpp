@@ -1,5 +1,6 @@
 #include "roads.hpp"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "screens/play/eleccion_nivel.hpp"
@@ -71,6 +72,12 @@ const char* name(scene s) {
             return "exit_screen";
     }
     return "?";
+}
+
+double window_scale() {
+    const char* s = std::getenv("PIKURO_WINDOW_SCALE");
+    const double v = s ? std::atof(s) : 1;
+    return v > 0 ? v : 1;
 }
 
 std::unique_ptr<sdl::sdl_game> reach(scene s, double scale) {

@@ -25,7 +25,10 @@ inline constexpr int scene_count = static_cast<int>(scene::exit_screen) + 1;
 const char* name(scene s);
 
 // A fresh game on the real SDL canvas, brought to `s` the way a player gets there.
-std::unique_ptr<sdl::sdl_game> reach(scene s, double scale = 1);
+// The window's size as PIKURO_WINDOW_SCALE asks: the virtual screen's times it (1 when unset).
+double window_scale();
+
+std::unique_ptr<sdl::sdl_game> reach(scene s, double scale = window_scale());
 
 // The moments a screen changes: what is asked of the frames from the player's action until
 // the new screen stands.
@@ -44,7 +47,7 @@ inline constexpr int change_count = static_cast<int>(change::level_complete) + 1
 const char* name(change c);
 // A fresh game brought to just before `c`, with the player's action done for the frames
 // that follow (none for the splash, which starts the game).
-std::unique_ptr<sdl::sdl_game> brought_to(change c, double scale = 1);
+std::unique_ptr<sdl::sdl_game> brought_to(change c, double scale = window_scale());
 // True once the frames of `c` are over: the new screen stands, its fade ended.
 bool change_over(const sdl::sdl_game& g, change c, int frames_since);
 

@@ -149,6 +149,20 @@ SDL_Texture* picture_cache::opaque_texture(const SDL_Surface* s) {
     return tex;
 }
 
+SDL_Texture* picture_cache::readable_texture(const SDL_Surface* s) {
+    // On the software renderer the canvas draws turned pictures itself, reading a streaming
+    // texture's pixels where the renderer keeps them; elsewhere a texture is only drawn.
+    if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
 const texture_store::entry* picture_cache::keep(const picture_spec& spec, decoded_picture& d) {
     SDL_Texture* tex = nullptr;
     SDL_Surface* kept = nullptr;
@@ -162,6 +176,7 @@ const texture_store::entry* picture_cache::keep(const picture_spec& spec, decode
         kept = d.surface;
     } else if (d.surface) {
         if (d.opaque) tex = opaque_texture(d.surface);
+        if (!tex) tex = readable_texture(d.surface);
         if (!tex) tex = SDL_CreateTextureFromSurface(renderer_, d.surface);
         SDL_FreeSurface(d.surface);
     }

@@ -10,7 +10,8 @@
 //   picture(), background()    the kept picture, decoded here if nothing decoded it ahead
 //   decode_ahead(), decode_together(), adopt_decoded()   the loader's thread
 //   set_fade()                 a fading picture's texture rewritten at the alpha drawn
-//   (private) keep(), opaque_texture()   the texture made: tinted, in the output's format
+//   (private) keep(), opaque_texture(), readable_texture()   the texture made: tinted, in
+//                              the output's format, readable where the canvas turns it
 //
 // On the software renderer an opaque picture is kept in the window's own format (its copies
 // are copies of rows), and a picture faded by an alpha is kept in memory too and its texture
@@ -102,6 +103,9 @@ private:
     // An opaque picture's texture in the output's format, where that makes copies of it
     // plain copies of rows (null elsewhere).
     SDL_Texture* opaque_texture(const SDL_Surface* s);
+    // On the software renderer, a streaming texture whose pixels the canvas can read to
+    // draw the picture turned (null elsewhere).
+    SDL_Texture* readable_texture(const SDL_Surface* s);
     // Tints a decoded picture as `spec` says, makes its texture and keeps it in the store.
     const texture_store::entry* keep(const picture_spec& spec, decoded_picture& d);
 

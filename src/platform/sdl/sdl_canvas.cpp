@@ -4,18 +4,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/sdl/window_renderer.hpp"
+
 namespace pikuro::sdl {
 namespace {
 
-bool is_software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-Uint32 window_format(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    return window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-}
+presenter plain_presenter;
 
 }  // namespace
 
@@ -26,13 +20,14 @@ double output_density(SDL_Renderer* renderer) {
 }
 
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
-                       std::size_t budget_bytes)
+                       std::size_t budget_bytes, presenter* shows)
     : renderer_(renderer),
+      shows_(shows ? shows : &plain_presenter),
       assets_(assets),
       density_(std::max(1.0, density)),
       budget_(budget_bytes),
-      software_(is_software(renderer)),
-      output_format_(window_format(renderer)),
+      software_(software_renderer(renderer)),
+      output_format_(shows_->pixel_format(renderer)),
       pictures_(renderer, assets, density_, budget_at(density_), software_, output_format_),
       text_(renderer, assets, pictures_.store(), density_) {}
 
@@ -115,8 +110,12 @@ void sdl_canvas::end_frame() {
                                 [&](const std::string& name) { return sizes_.animating(name); })
                     : std::vector<std::string>{};
     std::vector<SDL_Rect> extents;
-    if (!(can_draw_changes() && draw_changes(covered, keys, extents))) render_frame(covered);
-    SDL_RenderPresent(renderer_);
+    if (can_draw_changes() && draw_changes(covered, keys, extents)) {
+        shows_->places(renderer_, places_drawn_);
+    } else {
+        render_frame(covered);
+        shows_->whole(renderer_);
+    }
     last_keys_ = std::move(keys);
     last_extents_ = std::move(extents);
     last_ = frame_;
@@ -132,7 +131,7 @@ void sdl_canvas::redraw_whole() {
     bool covered = false;
     first_visible(covered);
     render_frame(covered);
-    SDL_RenderPresent(renderer_);
+    shows_->whole(renderer_);
 }
 
 void sdl_canvas::set_density(double density) {
@@ -248,6 +247,7 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
         {last_keys_, last_extents_, [&](std::size_t i) { return extent(last_, before[i]); }},
         {keys, unmeasured, [&](std::size_t n) { return extent(frame_, now[n]); }}, whole, extents);
     if (!places) return false;
+    places_drawn_.clear();
     for (auto r : *places) {
         // SDL cuts a clip to whole output pixels, its corner and its size each toward zero:
         // at scales such as 1.5 and 1.8 a place that reaches the screen's right or bottom
@@ -256,7 +256,9 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
         constexpr int past_the_edge = 2;  // virtual pixels: at least two output pixels
         if (r.x + r.w >= virtual_width) r.w += past_the_edge;
         if (r.y + r.h >= virtual_height) r.h += past_the_edge;
+        places_drawn_.push_back(r);
         SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = r;
         if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -267,6 +269,7 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
             if (SDL_HasIntersection(&r, &extents[i])) render_item(now[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     return true;
 }
 

@@ -7,6 +7,7 @@
 //                             dispatch of each draw
 //   sdl_canvas_draws.cpp      each kind of draw: pictures, texts, groups, fills, lines; quad()
 //                             and bake() beneath them
+//   sdl_canvas_turned.cpp     a turned quad drawn by the canvas itself on the software renderer
 //   frame_difference.hpp      where a frame differs from the last: keys, extents, places
 //   picture_cache.hpp         every texture kept (the store), pictures decoded and faded
 //   animated_sizes.hpp        which pictures are drawn at a size that keeps changing
@@ -30,6 +31,7 @@
 #include "platform/sdl/animated_sizes.hpp"
 #include "platform/sdl/frame_difference.hpp"
 #include "platform/sdl/picture_cache.hpp"
+#include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_colour.hpp"
 #include "platform/sdl/text_cache.hpp"
 #include "runtime/manifest.hpp"
@@ -46,9 +48,11 @@ public:
 
     // `density`: output pixels per virtual pixel (texts are rasterised at it);
     // `budget_bytes`: the textures' budget at density 1, grown with the pixels of the
-    // output at a higher one (the same pictures take that many more bytes there).
+    // output at a higher one (the same pictures take that many more bytes there);
+    // `shows`: how the renderer's pictures reach the display (a plain presenter when null;
+    // it outlives the canvas).
     sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
-               std::size_t budget_bytes = default_budget);
+               std::size_t budget_bytes = default_budget, presenter* shows = nullptr);
     ~sdl_canvas() override;
 
     void begin_frame() override;
@@ -116,7 +120,8 @@ private:
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true.
     bool can_draw_changes();
-    // `keys`: the frame's items'; `extents`: where they lie, as it finds them.
+    // `keys`: the frame's items'; `extents`: where they lie, as it finds them. The places
+    // drawn are left in places_drawn_.
     bool draw_changes(bool covered, const std::vector<std::string>& keys,
                       std::vector<SDL_Rect>& extents);
     // Where an item draws, in whole virtual pixels with a margin.
@@ -147,6 +152,10 @@ private:
     // where it cannot be.
     bool render_kept_round_rect(const round_rect_cmd& r);
     void render_line(const line_cmd& l);
+    // The quad `v` (its corners in the order quad() gives them) of `tex` drawn by the canvas
+    // itself as the software renderer would draw its two triangles (turned_copy.hpp);
+    // false where the renderer must draw it (sdl_canvas_turned.cpp).
+    bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).
@@ -164,6 +173,7 @@ private:
     std::size_t budget_at(double density) const;
 
     SDL_Renderer* renderer_;
+    presenter* shows_;
     const manifest& assets_;
     double density_;
     std::size_t budget_;
@@ -179,6 +189,8 @@ private:
     std::vector<group> groups_, last_groups_;
     std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
     std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
+    std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
+    std::optional<SDL_Rect> clip_;        // the renderer's clip, as the canvas set it
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;

@@ -40,6 +40,7 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
         vert[i].color = to_sdl(colours[i], alpha);
         vert[i].tex_coord = {u[i], v[i]};
     }
+    if (tex && draw_turned(tex, vert)) return;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
 }
@@ -233,8 +234,7 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
         SDL_RenderIsClipEnabled(renderer_) || has_borders())
         return false;
     SDL_RenderFlush(renderer_);
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Surface* out = window ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* out = shows_->surface(renderer_);
     if (!out) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);

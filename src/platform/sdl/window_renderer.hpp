@@ -7,6 +7,10 @@ namespace pikuro::sdl {
 // (llvmpipe, softpipe, swrast): the machine has no graphics card to draw with.
 bool software_gl(const char* gl_renderer);
 
+// True when `renderer` is SDL's software renderer (it draws into memory that keeps the last
+// picture).
+bool software_renderer(SDL_Renderer* renderer);
+
 // SDL's software renderer for `window`, presenting straight to the window: its picture is
 // not handed to OpenGL on the way (on X11 SDL otherwise presents it through a texture
 // drawn by OpenGL, which on a software rasteriser costs more than the frame itself).

@@ -9,6 +9,7 @@
 #include "interfaces/platform.hpp"
 #include "platform/files/file_storage.hpp"
 #include "platform/headless/scripted_device.hpp"
+#include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sim/sim_ads.hpp"
@@ -18,7 +19,8 @@
 namespace pikuro::sdl {
 
 // SDL with its image, font and mixer companions, and a window of the virtual screen's
-// size times `scale` drawn by SDL's software renderer on SDL's dummy video driver (unless
+// size times `scale` drawn by SDL's software renderer (as the game chooses it) on SDL's dummy
+// video driver (unless
 // another driver is chosen, and then PIKURO_SHOWN_WINDOW=1 maps the window): what a desktop
 // player's machine does without a graphics card, short of the copy to the display.
 struct sdl_session {
@@ -32,6 +34,9 @@ struct sdl_session {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // A window smaller than the virtual screen is drawn through a picture of its size, as
+    // the game does; then `renderer` draws into it.
+    std::unique_ptr<picture_window> picture;
     manifest assets;
 };
 

@@ -1,0 +1,127 @@
+// A turned picture on the software renderer, drawn by the canvas itself. SDL draws a quad
+// that is not an upright rectangle as two textured triangles, testing and decoding every
+// pixel of each triangle's bounds one at a time: the notes and hearts that rock and spin
+// were most of a frame. The canvas puts the corners where SDL would, as whole output
+// pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
+#include <cmath>
+
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/turned_copy.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// Where the renderer puts the virtual screen in its output, in output pixels: as SDL fits
+// a logical size into the output (bars on two sides where the shapes differ).
+SDL_Rect output_viewport(SDL_Renderer* renderer) {
+    int w = 0, h = 0, lw = 0, lh = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    if (lw == 0 || lh == 0 || w <= 0 || h <= 0) return {0, 0, w, h};
+    const float want = static_cast<float>(lw) / static_cast<float>(lh);
+    const float real = static_cast<float>(w) / static_cast<float>(h);
+    if (std::fabs(want - real) < 0.0001) return {0, 0, w, h};
+    if (want > real) {
+        const float scale = static_cast<float>(w) / static_cast<float>(lw);
+        const int vh = static_cast<int>(std::floor(static_cast<float>(lh) * scale));
+        return {0, (h - vh) / 2, w, vh};
+    }
+    const float scale = static_cast<float>(h) / static_cast<float>(lh);
+    const int vw = static_cast<int>(std::floor(static_cast<float>(lw) * scale));
+    return {(w - vw) / 2, 0, vw, h};
+}
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+// A texture whose pixels the canvas may read, while it lives.
+class texture_pixels {
+public:
+    explicit texture_pixels(SDL_Texture* tex) : tex_(tex) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(tex, nullptr, &px, &pitch) != 0) return;
+        SDL_QueryTexture(tex, nullptr, nullptr, &src_.w, &src_.h);
+        src_.pixels = static_cast<const std::uint32_t*>(px);
+        src_.pitch = pitch / 4;
+    }
+    ~texture_pixels() {
+        if (src_.pixels) SDL_UnlockTexture(tex_);
+    }
+    texture_pixels(const texture_pixels&) = delete;
+    texture_pixels& operator=(const texture_pixels&) = delete;
+    const turned_source& source() const { return src_; }
+
+private:
+    SDL_Texture* tex_;
+    turned_source src_;
+};
+
+}  // namespace
+
+bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_)) return false;
+    // One colour, and a quad SDL would not take for an upright rectangle and copy.
+    for (const auto& k : v)
+        if (k.color.r != v[0].color.r || k.color.g != v[0].color.g || k.color.b != v[0].color.b ||
+            k.color.a != v[0].color.a)
+            return false;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            if (v[i].position.x == v[j].position.x || v[i].position.y == v[j].position.y)
+                return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureBlendMode(tex, &blend) != 0 ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) ||
+        SDL_GetTextureColorMod(tex, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(tex, &a) != 0 ||
+        (r & g & b & a) != 255)
+        return false;
+    SDL_Surface* out = shows_->surface(renderer_);
+    if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                 out->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    // The corners as SDL keeps them: output pixels cut toward zero, moved by the borders.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const SDL_Rect view = output_viewport(renderer_);
+    std::array<turned_corner, 4> c;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& k = v[i];
+        c[i] = {(static_cast<int>(k.position.x * sx) + view.x) * 2,
+                (static_cast<int>(k.position.y * sy) + view.y) * 2,
+                static_cast<int>(k.tex_coord.x * static_cast<float>(tw)),
+                static_cast<int>(k.tex_coord.y * static_cast<float>(th))};
+        if (k.tex_coord.x < 0 || k.tex_coord.x > 1 || k.tex_coord.y < 0 || k.tex_coord.y > 1)
+            return false;
+    }
+    const std::array<turned_corner, 3> first{c[0], c[1], c[2]}, second{c[0], c[2], c[3]};
+    if (!turned_fits(first) || !turned_fits(second)) return false;
+    // The pixels that may change: the canvas's clip as SDL scales it, within the borders.
+    SDL_Rect clip = view;
+    if (clip_)
+        clip = cut(view, {static_cast<int>(std::floor(clip_->x * static_cast<double>(sx))) + view.x,
+                          static_cast<int>(std::floor(clip_->y * static_cast<double>(sy))) + view.y,
+                          static_cast<int>(std::floor(clip_->w * static_cast<double>(sx))),
+                          static_cast<int>(std::floor(clip_->h * static_cast<double>(sy)))});
+    const texture_pixels pixels(tex);
+    if (!pixels.source().pixels) return false;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
+    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    turned_target target{
+        static_cast<std::uint32_t*>(out->pixels),        out->w, out->h, out->pitch / 4,
+        out->format->format == SDL_PIXELFORMAT_ARGB8888, clip};
+    const bool blended = blend == SDL_BLENDMODE_BLEND;
+    turned_triangle(pixels.source(), target, first, v[0].color, blended);
+    turned_triangle(pixels.source(), target, second, v[0].color, blended);
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    return true;
+}
+
+}  // namespace pikuro::sdl

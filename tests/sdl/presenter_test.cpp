@@ -1,0 +1,113 @@
+// The software renderer draws into the window's own pixels and only the places that changed
+// are sent to the display: every pixel a draw cut to a place can change must lie in what is
+// sent, at every window size and with borders around the virtual screen.
+#include "platform/sdl/presenter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/window_renderer.hpp"
+#include "sdl/support/sdl_game.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// The window's pixels as the renderer left them, read from the window's surface (reading
+// through the renderer would set its viewport again, cut to whole virtual pixels).
+std::vector<std::uint32_t> pixels(SDL_Renderer* r, SDL_Window* window) {
+    SDL_RenderFlush(r);
+    const SDL_Surface* s = SDL_GetWindowSurface(window);
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * s->pitch);
+        px.insert(px.end(), row, row + s->w);
+    }
+    return px;
+}
+
+TEST(Presenter, WhatIsSentCoversEveryPixelAPlaceCanChange) {
+    const sdl_session session;  // SDL and its dummy display
+    struct window_case {
+        int w, h;
+    };
+    const std::vector<SDL_Rect> places = {
+        {0, 0, 1, 1}, {599, 1079, 1, 1}, {37, 211, 55, 59}, {0, 600, 71, 86}, {0, 0, 600, 1080}};
+    for (const auto [w, h] :
+         {window_case{600, 1080}, window_case{900, 1620}, window_case{1080, 1944},
+          window_case{1440, 2592}, window_case{700, 1080}, window_case{600, 1300},
+          window_case{999, 1111}}) {
+        SDL_Window* window = SDL_CreateWindow("t", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr);
+        SDL_Renderer* r = software_window_renderer(window);
+        ASSERT_NE(r, nullptr);
+        SDL_RenderSetLogicalSize(r, 600, 1080);
+        for (const auto& place : places) {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            const auto before = pixels(r, window);
+            SDL_RenderSetClipRect(r, &place);
+            SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+            SDL_RenderFillRect(r, nullptr);
+            SDL_RenderSetClipRect(r, nullptr);
+            const auto after = pixels(r, window);
+            const auto sent = output_places(r, {place});
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const auto i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                   static_cast<std::size_t>(x);
+                    if (before[i] == after[i]) continue;
+                    const SDL_Point p{x, y};
+                    bool inside = false;
+                    for (const auto& s : sent) inside = inside || SDL_PointInRect(&p, &s);
+                    ASSERT_TRUE(inside) << w << "x" << h << ", place " << place.x << "," << place.y
+                                        << " " << place.w << "x" << place.h << ": pixel " << x
+                                        << "," << y << " is not sent";
+                }
+            for (const auto& s : sent) {  // and nothing outside the window
+                EXPECT_GE(s.x, 0);
+                EXPECT_GE(s.y, 0);
+                EXPECT_LE(s.x + s.w, w);
+                EXPECT_LE(s.y + s.h, h);
+            }
+        }
+        SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(window);
+    }
+}
+
+TEST(Presenter, AWindowSmallerThanTheVirtualScreenDrawsThroughAPictureOfItsSize) {
+    struct window_case {
+        int w, h;
+        bool smaller;
+    };
+    const sdl_session session;
+    for (const auto c :
+         {window_case{400, 720, true}, window_case{600, 1080, false}, window_case{599, 1200, true},
+          window_case{800, 1079, true}, window_case{1080, 1944, false}}) {
+        SDL_Window* window = SDL_CreateWindow("t", 0, 0, c.w, c.h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(smaller_than_virtual(window), c.smaller) << c.w << "x" << c.h;
+        if (c.smaller) {
+            const auto picture = picture_window::open(window);
+            ASSERT_NE(picture, nullptr);
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(picture->renderer(), &w, &h);
+            EXPECT_EQ(w, 600);
+            EXPECT_EQ(h, 1080);
+            // The window's centre is the virtual screen's.
+            const auto centre = picture->to_virtual(c.w / 2.0f, c.h / 2.0f);
+            EXPECT_NEAR(centre.x, 300, 2);
+            EXPECT_NEAR(centre.y, 540, 2);
+        }
+        SDL_DestroyWindow(window);
+    }
+}
+
+}  // namespace
+}  // namespace pikuro::sdl

@@ -1,0 +1,114 @@
+// On the software renderer the canvas draws turned pictures itself, where SDL would draw two
+// textured triangles: every pixel must be the one SDL draws. The same frames go to two
+// outputs, one drawn by the canvas's own copy and one left to SDL, at several densities,
+// with borders, tints, fades, mirrors and pictures half off the screen, and with changes
+// small enough that only their places are drawn again (the cut the renderer applies).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/presenter.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "sdl/support/real_assets_output.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+// Shows nothing; gives the canvas the pixels it draws into, or none (then SDL draws all).
+struct surface_presenter : presenter {
+    SDL_Surface* pixels = nullptr;
+    void whole(SDL_Renderer* r) override { SDL_RenderFlush(r); }
+    void places(SDL_Renderer* r, const std::vector<SDL_Rect>&) override { SDL_RenderFlush(r); }
+    SDL_Surface* surface(SDL_Renderer*) const override { return pixels; }
+};
+
+struct output {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    surface_presenter shows;
+    output(int w, int h, Uint32 format, bool own_copy)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {
+        SDL_RenderSetLogicalSize(renderer, 600, 1080);
+        if (own_copy) shows.pixels = surface;
+    }
+    ~output() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    output(const output&) = delete;
+    output& operator=(const output&) = delete;
+};
+
+// Frame `n` of a scene of turned pictures that move a little each of the first frames;
+// then they hold still while small fills move across them, so that only the fills' places
+// are drawn again and the pictures are cut to them.
+std::vector<draw_cmd> frame(int n) {
+    std::vector<draw_cmd> f{rect_cmd{0, 0, 600, 540, colour::hex(0x208080), 1},
+                            rect_cmd{0, 540, 600, 1080, colour::hex(0x803060), 1}};
+    const double t = std::min(n, 3);
+    // Hearts of several sizes spinning, one fading, one half off the left edge.
+    f.push_back(sprite_cmd{"spr_corazon", 0, 150 + t * 0.5, 200 + t * 3, 0.35, 0.35, 250 + t * 7});
+    f.push_back(sprite_cmd{"spr_corazon", 0, 420.25, 330.5 - t, 0.45, 0.45, 150 - t * 11,
+                           flat(white), 0.6 - t * 0.04});
+    f.push_back(sprite_cmd{"spr_corazon", 0, -12, 700, 1, 1, 33 + t});
+    // Notes rocking near the upright, mirrored, tinted through their alpha.
+    f.push_back(sprite_cmd{"spr_nota1", 0, 300, 900 - t * 4, 0.8, 0.8, 0.4 - t * 0.3});
+    f.push_back(sprite_cmd{"spr_nota1", 0, 520.7, 1060, -0.8, 0.8, 89.6 + t});
+    f.push_back(sprite_cmd{"spr_nota1", 0, 80, 420, 0.8, -0.8, 180 + t * 2, flat(white), 0.5});
+    // A turned text of one colour (drawn by SDL, as its texture cannot be read).
+    f.push_back(text_cmd{"fnt_letras", "Hola", 300, 600, halign::center, valign::middle, 1, 1,
+                         12 + t, flat(colour::hex(0xFFCC00))});
+    // Each crosses a picture's middle, from frame 3 on.
+    const double x = (n - 3) * 5.5;
+    for (const auto& [cx, cy] : {std::pair{151.5, 209.0},
+                                 {420.25, 327.5},
+                                 {-12.0, 700.0},
+                                 {300.0, 888.0},
+                                 {520.7, 1060.0},
+                                 {80.0, 420.0}})
+        f.push_back(rect_cmd{cx - 25 + x, cy - 3.5, cx - 19 + x, cy + 3.25, white, 1});
+    return f;
+}
+
+TEST(TurnedCopy, EveryPixelIsTheOneTheRendererDraws) {
+    const real_assets_output assets;  // SDL, fonts and the manifest
+    struct size {
+        int w, h;
+        Uint32 format;
+    };
+    for (const auto s :
+         {size{600, 1080, SDL_PIXELFORMAT_RGB888}, size{600, 1080, SDL_PIXELFORMAT_ARGB8888},
+          size{900, 1620, SDL_PIXELFORMAT_RGB888}, size{1080, 1944, SDL_PIXELFORMAT_RGB888},
+          size{1440, 2592, SDL_PIXELFORMAT_RGB888}, size{700, 1080, SDL_PIXELFORMAT_RGB888},
+          size{600, 1301, SDL_PIXELFORMAT_RGB888}, size{1001, 1537, SDL_PIXELFORMAT_RGB888}}) {
+        output own(s.w, s.h, s.format, true), sdl(s.w, s.h, s.format, false);
+        const double density = output_density(own.renderer);
+        sdl_canvas own_canvas(own.renderer, assets.assets, density, sdl_canvas::default_budget,
+                              &own.shows);
+        sdl_canvas sdl_canvas_(sdl.renderer, assets.assets, density, sdl_canvas::default_budget,
+                               &sdl.shows);
+        for (int n = 0; n < 12; ++n) {
+            for (auto* c : {&own_canvas, &sdl_canvas_}) {
+                c->begin_frame();
+                for (const auto& cmd : frame(n)) c->draw(cmd);
+                c->end_frame();
+            }
+            const auto* a = static_cast<const Uint32*>(own.surface->pixels);
+            const auto* b = static_cast<const Uint32*>(sdl.surface->pixels);
+            int differ = 0, first = -1;
+            for (int i = 0; i < s.w * s.h; ++i)
+                if (a[i] != b[i] && differ++ == 0) first = i;
+            EXPECT_EQ(differ, 0) << s.w << "x" << s.h << " format "
+                                 << SDL_GetPixelFormatName(s.format) << ", frame " << n
+                                 << ": first at " << first % s.w << "," << first / s.w;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pikuro::sdl
