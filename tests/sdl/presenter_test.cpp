@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -76,6 +77,44 @@ TEST(Presenter, WhatIsSentCoversEveryPixelAPlaceCanChange) {
                 EXPECT_LE(s.y + s.h, h);
             }
         }
+        SDL_DestroyRenderer(r);
+        SDL_DestroyWindow(window);
+    }
+}
+
+TEST(Presenter, TheViewportIsWhereTheRendererFillsTheVirtualScreen) {
+    const sdl_session session;
+    struct window_case {
+        int w, h;
+    };
+    for (const auto [w, h] :
+         {window_case{600, 1080}, window_case{1440, 2592}, window_case{700, 1080},
+          window_case{600, 1300}, window_case{999, 1111}, window_case{1001, 1537}}) {
+        SDL_Window* window = SDL_CreateWindow("t", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr);
+        SDL_Renderer* r = software_window_renderer(window);
+        ASSERT_NE(r, nullptr);
+        SDL_RenderSetLogicalSize(r, 600, 1080);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        SDL_RenderFillRect(r, nullptr);  // the whole viewport
+        const auto px = pixels(r, window);
+        SDL_Rect filled{w, h, 0, 0};
+        int right = -1, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x)] &
+                     0xFFFFFFu) != 0) {
+                    filled.x = std::min(filled.x, x), filled.y = std::min(filled.y, y);
+                    right = std::max(right, x), bottom = std::max(bottom, y);
+                }
+        filled.w = right - filled.x + 1, filled.h = bottom - filled.y + 1;
+        const SDL_Rect view = output_viewport(r);
+        EXPECT_TRUE(SDL_RectEquals(&view, &filled))
+            << w << "x" << h << ": " << view.x << "," << view.y << " " << view.w << "x" << view.h
+            << " against " << filled.x << "," << filled.y << " " << filled.w << "x" << filled.h;
         SDL_DestroyRenderer(r);
         SDL_DestroyWindow(window);
     }

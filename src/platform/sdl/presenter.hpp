@@ -32,6 +32,11 @@ public:
     virtual SDL_Surface* surface(SDL_Renderer* renderer) const;
 };
 
+// Where `renderer` puts the virtual screen in its output, in output pixels, as SDL fits a
+// logical size into it (bars on two sides where the shapes differ). SDL_RenderGetViewport
+// gives it in virtual pixels, each cut toward zero: at 2.4, 599 x 1079.
+SDL_Rect output_viewport(SDL_Renderer* renderer);
+
 // The places' pixels in the output of `renderer` (scaled, and moved by the borders), a pixel
 // more on each side, cut to the output.
 std::vector<SDL_Rect> output_places(SDL_Renderer* renderer, const std::vector<SDL_Rect>& places);

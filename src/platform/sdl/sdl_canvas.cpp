@@ -190,14 +190,12 @@ std::optional<picture_spec> sdl_canvas::spec_of(const draw_cmd& cmd) const {
 }
 
 bool sdl_canvas::has_borders() const {
-    SDL_Rect view;
+    // The viewport as SDL keeps it in output pixels: read back in virtual pixels it is cut
+    // toward zero (599 x 1079 at 2.4), and would seem to leave borders where there are none.
+    const SDL_Rect view = output_viewport(renderer_);
     int ow = 0, oh = 0;
-    SDL_RenderGetViewport(renderer_, &view);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return view.x != 0 || view.y != 0 || std::lround(view.w * sx) != ow ||
-           std::lround(view.h * sy) != oh;
+    return view.x != 0 || view.y != 0 || view.w != ow || view.h != oh;
 }
 
 void sdl_canvas::render_frame(bool covered) {

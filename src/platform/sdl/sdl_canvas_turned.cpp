@@ -5,31 +5,12 @@
 // pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
 #include <cmath>
 
+#include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
 namespace pikuro::sdl {
 namespace {
-
-// Where the renderer puts the virtual screen in its output, in output pixels: as SDL fits
-// a logical size into the output (bars on two sides where the shapes differ).
-SDL_Rect output_viewport(SDL_Renderer* renderer) {
-    int w = 0, h = 0, lw = 0, lh = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-    if (lw == 0 || lh == 0 || w <= 0 || h <= 0) return {0, 0, w, h};
-    const float want = static_cast<float>(lw) / static_cast<float>(lh);
-    const float real = static_cast<float>(w) / static_cast<float>(h);
-    if (std::fabs(want - real) < 0.0001) return {0, 0, w, h};
-    if (want > real) {
-        const float scale = static_cast<float>(w) / static_cast<float>(lw);
-        const int vh = static_cast<int>(std::floor(static_cast<float>(lh) * scale));
-        return {0, (h - vh) / 2, w, vh};
-    }
-    const float scale = static_cast<float>(h) / static_cast<float>(lh);
-    const int vw = static_cast<int>(std::floor(static_cast<float>(lw) * scale));
-    return {(w - vw) / 2, 0, vw, h};
-}
 
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r{};
