@@ -54,7 +54,7 @@ void texture_store::trim() {
     while (bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.used < frame_ &&
+            if (it->second.used < frame_ && !kept_.contains(it->first) &&
                 (oldest == entries_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == entries_.end()) return;  // all in use by this frame

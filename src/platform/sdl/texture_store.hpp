@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@ namespace pikuro::sdl {
 // The canvas's textures by name, each sampled linearly where it is scaled, within a budget
 // of bytes: when a new texture would go over
 // it, the textures used longest ago go first, except those the frame being drawn has used
-// (the current screen's), which always stay.
+// (the current screen's) and those kept for what can soon be shown, which always stay.
 class texture_store {
 public:
     struct entry {
@@ -44,6 +45,9 @@ public:
     // the budget.
     entry& put(const std::string& key, SDL_Texture* texture, bool opaque,
                SDL_Surface* pixels = nullptr);
+    // The textures under `keys` stay however long ago they were used, until the next call
+    // names others (the groups drawn ahead, composed for an overlay that may open).
+    void keep(std::set<std::string> keys) { kept_ = std::move(keys); }
     // Lets go of every texture whose key `drop` selects.
     void drop_if(const std::function<bool(const std::string&)>& drop);
     void clear() {
@@ -61,6 +65,7 @@ private:
     static void release(entry& e);
 
     std::unordered_map<std::string, entry> entries_;
+    std::set<std::string> kept_;
     std::size_t budget_, bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
