@@ -69,7 +69,7 @@ TEST(TextureStore, TheTexturesUsedLongestAgoGoFirstAndTheFramesOwnStay) {
     }
 }
 
-TEST(TextureStore, TexturesKeptForWhatCanSoonBeShownStayUntilOthersAreKept) {
+TEST(TextureStore, TexturesKeptForWhatCanSoonBeShownStayOutsideTheBudgetUntilOthersAre) {
     renderer_only r;
     texture_store store(1000);
     auto frame_putting = [&](const std::string& key) {
@@ -79,14 +79,19 @@ TEST(TextureStore, TexturesKeptForWhatCanSoonBeShownStayUntilOthersAreKept) {
     frame_putting("a");
     store.keep({"a"});
     for (const char* k : {"b", "c", "d"}) frame_putting(k);
-    EXPECT_TRUE(store.has("a")) << "the oldest, but kept";
-    EXPECT_FALSE(store.has("b"));
+    EXPECT_TRUE(store.has("a")) << "the oldest, but kept, and outside the budget";
+    EXPECT_FALSE(store.has("b")) << "the oldest of the others goes";
+    EXPECT_TRUE(store.has("c"));
+    EXPECT_TRUE(store.has("d"));
+    frame_putting("e");
+    EXPECT_TRUE(store.has("a"));
     EXPECT_FALSE(store.has("c"));
     store.keep({"d"});
-    frame_putting("e");
+    frame_putting("f");
     EXPECT_FALSE(store.has("a")) << "no longer kept: the oldest goes";
     EXPECT_TRUE(store.has("d"));
     EXPECT_TRUE(store.has("e"));
+    EXPECT_TRUE(store.has("f"));
     store.drop_if([](const std::string& k) { return k == "d"; });
     EXPECT_FALSE(store.has("d")) << "kept from the budget, not from being let go";
 }

@@ -9,6 +9,11 @@ const texture_store::entry* texture_store::find(const std::string& key) {
     return &it->second;
 }
 
+void texture_store::keep(std::set<std::string> keys) {
+    for (auto& [key, e] : entries_) e.kept = keys.contains(key);
+    kept_ = std::move(keys);
+}
+
 void texture_store::release(entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
@@ -21,6 +26,7 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
     e.opaque = opaque;
     e.used = frame_;
     e.pixels = pixels;
+    e.kept = kept_.contains(key);
     if (texture) {
         // Sampled linearly wherever it is scaled: set on each of the canvas's textures, as
         // the hint for all would reach the window's own texture too (on X11 SDL may present
@@ -51,10 +57,14 @@ void texture_store::drop_if(const std::function<bool(const std::string&)>& drop)
 }
 
 void texture_store::trim() {
-    while (bytes_ > budget_) {
+    // What keep() names stays, and outside the budget: the budget is for what the frames
+    // draw, and those few textures wait for an overlay that may open.
+    std::size_t kept = 0;
+    for (const auto& [_, e] : entries_) kept += e.kept ? e.bytes : 0;
+    while (bytes_ - kept > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.used < frame_ && !kept_.contains(it->first) &&
+            if (it->second.used < frame_ && !it->second.kept &&
                 (oldest == entries_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == entries_.end()) return;  // all in use by this frame

@@ -27,6 +27,7 @@ public:
         // alpha its texture holds it at now (-1: not written yet).
         SDL_Surface* pixels = nullptr;
         mutable int faded_to = -1;
+        bool kept = false;  // among those keep() names
     };
 
     explicit texture_store(std::size_t budget_bytes) : budget_(budget_bytes) {}
@@ -45,9 +46,10 @@ public:
     // the budget.
     entry& put(const std::string& key, SDL_Texture* texture, bool opaque,
                SDL_Surface* pixels = nullptr);
-    // The textures under `keys` stay however long ago they were used, until the next call
-    // names others (the groups drawn ahead, composed for an overlay that may open).
-    void keep(std::set<std::string> keys) { kept_ = std::move(keys); }
+    // The textures under `keys` stay however long ago they were used, and outside the
+    // budget, until the next call names others (the groups drawn ahead, composed for an
+    // overlay that may open).
+    void keep(std::set<std::string> keys);
     // Lets go of every texture whose key `drop` selects.
     void drop_if(const std::function<bool(const std::string&)>& drop);
     void clear() {

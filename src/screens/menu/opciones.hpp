@@ -24,7 +24,7 @@ public:
     int focus_group() const override { return focus_corner; }
 
 private:
-    int ahead_in_ = -1;  // the language drawn ahead in: 1 Spanish, 0 English, -1 none since
+    int ahead_in_ = -1;  // drawn ahead in: 1 Spanish, 0 English, -1 not since it opened
 };
 
 // How an entry of the options looks: its text in both languages, its colours, its face's
