@@ -64,11 +64,14 @@ public:
 
 private:
     void trim();
+    using entries = std::unordered_map<std::string, entry>;
+    // Lets go of the entry and its bytes; the next entry.
+    entries::iterator erase(entries::iterator it);
     static void release(entry& e);
 
-    std::unordered_map<std::string, entry> entries_;
+    entries entries_;
     std::set<std::string> kept_;
-    std::size_t budget_, bytes_ = 0;
+    std::size_t budget_, bytes_ = 0, kept_bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
 
