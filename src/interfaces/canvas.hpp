@@ -75,6 +75,12 @@ public:
     virtual void end_group() {}
     // Called once after the last draw call of a frame.
     virtual void end_frame() = 0;
+    // The draws between these two are not shown: they are what a frame may soon draw (the
+    // overlay a press opens), drawn ahead so that a canvas may make their groups ready on
+    // the frames before, and the frame that first shows them does not compose them. Each
+    // run of them stands for the last one; groups are marked inside it as in a frame.
+    virtual void begin_ahead() {}
+    virtual void end_ahead() {}
     // A background that can come next (a screen or an overlay that may follow this one
     // starts with it): a canvas may decode it ahead, away from the frames, so that the
     // frame that shows it first does not wait for it.

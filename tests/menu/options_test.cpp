@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "menu/listener.hpp"
 #include "screens/menu/opciones.hpp"
@@ -128,6 +131,59 @@ TEST(OptionsOverlay, OnTheMenuShowsFourOutlinedEntriesOverTheSecondBackground) {
             EXPECT_EQ(f->colours, vertical(e.colours.top, e.colours.bottom));
         }
     }
+}
+
+// True when `run` (not empty) stands in `drawn`, draw for draw and in order.
+bool holds_run(const std::vector<draw_cmd>& drawn, const std::vector<draw_cmd>& run) {
+    return !run.empty() &&
+           std::search(drawn.begin(), drawn.end(), run.begin(), run.end()) != drawn.end();
+}
+
+TEST(OptionsOverlay, OnTheMenuItsEntriesAreDrawnAheadJustAsItThenDrawsThem) {
+    // So that a canvas composes the outlined texts before the frame that opens the overlay,
+    // and finds them composed there: every draw the same, in the same order.
+    for (const std::string language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        overlay_game o(screens::menu, language);
+        const auto ahead = o.g.canvas.ahead();
+        EXPECT_FALSE(holds_run(o.g.canvas.calls(), ahead));  // not shown
+        o.open_overlay();
+        EXPECT_TRUE(holds_run(o.g.canvas.calls(), ahead));
+        EXPECT_EQ(o.g.canvas.ahead(), ahead) << "the frozen button draws nothing ahead";
+    }
+    overlay_game elsewhere(screens::pregunta);  // the menu's are still the last drawn ahead
+    for (const auto& c : elsewhere.g.canvas.ahead())
+        if (const auto* t = std::get_if<text_cmd>(&c)) {
+            EXPECT_EQ(t->font, fnt_titulos);
+        }
+}
+
+TEST(OptionsOverlay, ItsEntriesAreNotDrawnAheadWhileAFadeRunsAndAgainWhenTheyChange) {
+    test_game g;
+    g.device.language_code = "en";
+    ASSERT_TRUE(g.run_until(screens::menu, 2));
+    EXPECT_TRUE(g.canvas.ahead().empty()) << "the splash's fade still clears";
+    ASSERT_TRUE(g.run_until(screens::menu, 15));
+    auto reads = [&](const std::string& s) {
+        const auto& a = g.canvas.ahead();
+        return std::any_of(a.begin(), a.end(), [&](const draw_cmd& c) {
+            const auto* t = std::get_if<text_cmd>(&c);
+            return t && t->text == s;
+        });
+    };
+    EXPECT_TRUE(reads("Music: on"));
+    // The music switched off from the overlay: once it closes, the entry reads so ahead.
+    g.tap(options_button_menu_x, options_button_menu_y);
+    g.run(menu_votar::arming_frames + 1);
+    g.tap(300, 820);
+    g.run(2);
+    ASSERT_FALSE(options_open(g.world));
+    EXPECT_TRUE(reads("Music: off"));
+    EXPECT_FALSE(reads("Music: on"));
+    // Another language on the device: drawn ahead in it.
+    g.device.language_code = "es";
+    g.run(1);
+    EXPECT_TRUE(reads("Música: no"));
 }
 
 TEST(OptionsOverlay, ElsewhereShowsFiveShadowedEntriesOverTheSameBackground) {

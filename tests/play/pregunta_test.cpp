@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
 
 #include "play/play_driver.hpp"
+#include "screens/play/pantalla_final.hpp"
 #include "shell/fade.hpp"
 
 namespace pikuro::testing {
@@ -93,6 +95,24 @@ TEST(QuestionScreen, TheAnswerIsJudgedByThePictureNotThePlace) {
         EXPECT_EQ(g.state().acerto, t->dato == right ? 1 : 0) << i;
     }
     EXPECT_EQ(arrangements.size(), 4u);  // every arrangement was tried
+}
+
+TEST(QuestionScreen, TheLastQuestionAsksForTheLevelsJingleWithItsOwnSounds) {
+    // The jingle plays at the level's end, after this question and its result: asked for
+    // when the last question opens, after what plays before it.
+    for (int pantalla : {1, 43, 44}) {
+        SCOPED_TRACE(pantalla);
+        play_game g;
+        g.to_menu();
+        enter_question(g, 2, pantalla);
+        const auto& asked = g.audio.prepared();
+        ASSERT_FALSE(asked.empty());
+        const bool jingle = std::find(asked.begin(), asked.end(), snd_fin_nivel) != asked.end();
+        EXPECT_EQ(jingle, pantalla == questions_per_level);
+        if (jingle) {
+            EXPECT_EQ(asked.back(), snd_fin_nivel);
+        }
+    }
 }
 
 TEST(QuestionScreen, TheSoundPlaysByItselfInFrameThirty) {

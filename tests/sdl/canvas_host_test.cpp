@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/sdl/asset_files.hpp"
+#include "runtime/painter.hpp"
 #include "sdl/support/real_assets_output.hpp"
+#include "shell/text_styles.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -85,6 +87,30 @@ TEST(CanvasHost, AFrameDrawnAheadMakesItsPicturesAndTheNextFrameIsDrawnWhole) {
     EXPECT_TRUE(host.output().presented());
     EXPECT_NE(o.pixel(300, 300), 0U);
     EXPECT_EQ(host.output().resident_textures(), made) << "nothing made again";
+}
+
+TEST(CanvasHost, GroupsDrawnAheadReachTheOutputOnceTheirFontIsThereAndANewOneToo) {
+    late_output o;
+    const std::string font = o.assets.font("fnt_titulos")->file;
+    o.late = {font};
+    canvas_host host(o.assets, o.canvas());
+    painter pen(host, o.assets);
+    host.begin_ahead();
+    draw_outlined(pen, 300, 430, "Vótanos", 0.9, 0.9, pink_set, 4);
+    host.end_ahead();
+    frame(host, "spr_fondo_menu");
+    EXPECT_FALSE(host.holding()) << "what is drawn ahead holds no frame";
+    EXPECT_TRUE(o.wanted.empty()) << "nor asks for its files";
+    frame(host, "spr_fondo_menu");
+    EXPECT_EQ(host.output().composed_groups(), 0);
+    o.late.clear();
+    frame(host, "spr_fondo_menu");  // given to the output with it, composed as it begins
+    EXPECT_EQ(host.output().composed_groups(), 1);
+    // A new canvas (after a lost device) composes it again, ahead.
+    host.drop_output();
+    host.replace_output(o.canvas());
+    frame(host, "spr_fondo_menu");
+    EXPECT_EQ(host.output().composed_groups(), 1);
 }
 
 }  // namespace

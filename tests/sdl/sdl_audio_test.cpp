@@ -233,6 +233,48 @@ TEST(SdlAudio, ASoundPreparedAheadIsDecodedOffItsFirstPlay) {
     EXPECT_EQ(a.decoded_at_play(), 1);
 }
 
+// The loader's decoding held back until the test lets it go, one sound at a time.
+SDL_sem* decodings_let_through = nullptr;
+Mix_Chunk* held_back_decode(const std::string& bytes) {
+    SDL_SemWait(decodings_let_through);
+    return sound_loader::decode(bytes);
+}
+
+TEST(SdlAudio, APreparedSoundPlayedBeforeTheLoaderIsDoneStartsOnceItIsNeverDecodedAtPlay) {
+    // The frame that plays a sound still queued or being decoded neither decodes it nor
+    // waits for it, nor holds the game: it counts as playing, goes first in the queue, and
+    // starts from its beginning once the loader has it.
+    decodings_let_through = SDL_CreateSemaphore(0);
+    {
+        mixer_on_dummy m(4);
+        sdl_audio a(m.assets, true, &held_back_decode);
+        ASSERT_TRUE(a.has_sound());
+        for (int i = 0; i < 4; ++i) a.prepare(q(i));
+        a.play(q(3), false, 0.5);
+        a.play(q(2), false, 1);
+        a.fade_gain(q(3), 0.25, 0);
+        a.stop(q(2));  // stopped before it started: it never does
+        EXPECT_TRUE(a.is_playing(q(3)));
+        EXPECT_FALSE(a.is_playing(q(2)));
+        EXPECT_FALSE(a.waits_for_files());
+        a.update(0);
+        EXPECT_EQ(a.voices_in_use(), 0);
+        EXPECT_EQ(a.decoded_at_play(), 0);
+        // q0 may be on the thread already; q2 and q3 come next, played last first, before q1.
+        for (int i = 0; i < 3; ++i) SDL_SemPost(decodings_let_through);
+        for (int i = 0; i < 400 && a.voices_in_use() == 0; ++i) {
+            SDL_Delay(5);
+            a.update(0);
+        }
+        EXPECT_EQ(a.voices_in_use(), 1);
+        EXPECT_DOUBLE_EQ(a.gain(q(3)), 0.25);
+        EXPECT_EQ(a.decoded_at_play(), 0);
+        SDL_SemPost(decodings_let_through);  // q1, before the loader closes
+    }
+    SDL_DestroySemaphore(decodings_let_through);
+    decodings_let_through = nullptr;
+}
+
 TEST(SdlAudio, TooManySoundsHeldLetGoOfTheLongestUnusedOne) {
     mixer_on_dummy m(13);
     sdl_audio a(m.assets);

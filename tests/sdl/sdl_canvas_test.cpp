@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,49 @@ TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
     EXPECT_EQ(canvas.composed_groups(), 3);
     EXPECT_EQ(canvas.rasterised_lines(), 3);
     EXPECT_TRUE(canvas.presented());
+}
+
+TEST(SdlCanvas, GroupsDrawnAheadAreComposedOneAFrameBeforeAFrameShowsThem) {
+    // Two canvases draw the same overlay; one had its entries drawn ahead. Its frames before
+    // compose them, one a frame, and show none of them; the frame that opens the overlay
+    // composes nothing, and puts the same pixels on the screen as the other's.
+    auto entries = [](painter& pen) {
+        draw_outlined(pen, 300, 430, "Vótanos", 0.9, 0.9, pink_set, 4);
+        draw_outlined(pen, 300, 560, "Más juegos", 0.9, 0.9, pink_set, 4);
+        draw_plain(pen, 300, 900, "not a group", 1);  // no group: nothing to compose
+    };
+    auto frame = [](sdl_canvas& canvas, const std::function<void()>& draw) {
+        canvas.begin_frame();
+        canvas.draw(background_cmd{"spr_fondo_menu"});
+        draw();
+        canvas.end_frame();
+    };
+    std::vector<Uint32> before[2], shown[2];
+    for (int ahead = 0; ahead < 2; ++ahead) {
+        offscreen o;
+        sdl_canvas canvas(o.renderer, o.assets, 1);
+        painter pen(canvas, o.assets);
+        frame(canvas, [] {});
+        if (ahead == 1) {
+            canvas.begin_ahead();
+            entries(pen);
+            canvas.end_ahead();
+        }
+        for (int i = 1; i <= 3; ++i) {
+            frame(canvas, [] {});
+            EXPECT_EQ(canvas.composed_groups(), ahead ? std::min(i, 2) : 0) << i;
+        }
+        EXPECT_EQ(canvas.rasterised_lines(), ahead ? 2 : 0);  // not the plain line, not drawn
+        const auto* px = static_cast<const Uint32*>(o.surface->pixels);
+        const auto n = static_cast<std::size_t>(o.surface->w * o.surface->h);
+        before[ahead].assign(px, px + n);
+        frame(canvas, [&] { entries(pen); });
+        EXPECT_EQ(canvas.composed_groups(), 2);
+        shown[ahead].assign(px, px + n);
+    }
+    EXPECT_TRUE(before[0] == before[1]) << "nothing drawn ahead is shown";
+    EXPECT_TRUE(shown[0] == shown[1]);
+    EXPECT_FALSE(shown[1] == before[1]);
 }
 
 }  // namespace

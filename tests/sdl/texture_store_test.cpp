@@ -69,6 +69,33 @@ TEST(TextureStore, TheTexturesUsedLongestAgoGoFirstAndTheFramesOwnStay) {
     }
 }
 
+TEST(TextureStore, TexturesKeptForWhatCanSoonBeShownStayOutsideTheBudgetUntilOthersAre) {
+    renderer_only r;
+    texture_store store(1000);
+    auto frame_putting = [&](const std::string& key) {
+        store.next_frame();
+        store.put(key, r.texture(10, 10), false);
+    };
+    frame_putting("a");
+    store.keep({"a"});
+    for (const char* k : {"b", "c", "d"}) frame_putting(k);
+    EXPECT_TRUE(store.has("a")) << "the oldest, but kept, and outside the budget";
+    EXPECT_FALSE(store.has("b")) << "the oldest of the others goes";
+    EXPECT_TRUE(store.has("c"));
+    EXPECT_TRUE(store.has("d"));
+    frame_putting("e");
+    EXPECT_TRUE(store.has("a"));
+    EXPECT_FALSE(store.has("c"));
+    store.keep({"d"});
+    frame_putting("f");
+    EXPECT_FALSE(store.has("a")) << "no longer kept: the oldest goes";
+    EXPECT_TRUE(store.has("d"));
+    EXPECT_TRUE(store.has("e"));
+    EXPECT_TRUE(store.has("f"));
+    store.drop_if([](const std::string& k) { return k == "d"; });
+    EXPECT_FALSE(store.has("d")) << "kept from the budget, not from being let go";
+}
+
 TEST(TextureStore, AskingWhetherATextureIsKeptDoesNotUseIt) {
     renderer_only r;
     texture_store store(1000);

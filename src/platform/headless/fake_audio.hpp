@@ -33,6 +33,7 @@ public:
     bool is_playing(const std::string& sound) const override;
     bool is_paused(const std::string& sound) const override;
     void fade_gain(const std::string& sound, double gain, int ms) override;
+    void prepare(const std::string& sound) override { prepared_.push_back(sound); }
 
     // A once-played sound reaching its end.
     void finish(const std::string& sound);
@@ -41,10 +42,13 @@ public:
     // How many times `sound` was started.
     int plays(const std::string& sound) const;
     void clear_calls() { calls_.clear(); }
+    // Every sound asked to be prepared, in order.
+    const std::vector<std::string>& prepared() const { return prepared_; }
 
 private:
     std::vector<call> calls_;
     std::vector<instance> instances_;
+    std::vector<std::string> prepared_;
 };
 
 }  // namespace pikuro

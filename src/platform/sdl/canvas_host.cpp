@@ -26,11 +26,47 @@ canvas_host::canvas_host(const manifest& assets, std::unique_ptr<sdl_canvas> out
 
 void canvas_host::begin_frame() { drawing_.clear(); }
 
-void canvas_host::draw(const draw_cmd& cmd) { drawing_.push_back(op{op::kind::draw, cmd}); }
+void canvas_host::draw(const draw_cmd& cmd) {
+    (drawing_ahead_ ? ahead_ : drawing_).push_back(op{op::kind::draw, cmd});
+}
 
-void canvas_host::begin_group() { drawing_.push_back(op{op::kind::begin_group, {}}); }
+void canvas_host::begin_group() {
+    (drawing_ahead_ ? ahead_ : drawing_).push_back(op{op::kind::begin_group, {}});
+}
 
-void canvas_host::end_group() { drawing_.push_back(op{op::kind::end_group, {}}); }
+void canvas_host::end_group() {
+    (drawing_ahead_ ? ahead_ : drawing_).push_back(op{op::kind::end_group, {}});
+}
+
+void canvas_host::begin_ahead() {
+    ahead_.clear();
+    drawing_ahead_ = true;
+}
+
+void canvas_host::end_ahead() {
+    drawing_ahead_ = false;
+    ahead_given_ = false;
+    give_ahead();
+}
+
+void canvas_host::give_ahead() {
+    if (ahead_given_ || !output_ || !arrived(ahead_, false)) return;
+    ahead_given_ = true;
+    output_->begin_ahead();
+    replay(ahead_);
+    output_->end_ahead();
+}
+
+void canvas_host::replay(const frame& f) {
+    for (const auto& o : f) {
+        if (o.what == op::kind::begin_group)
+            output_->begin_group();
+        else if (o.what == op::kind::end_group)
+            output_->end_group();
+        else
+            output_->draw(o.cmd);
+    }
+}
 
 void canvas_host::end_frame() {
     if (arrived(drawing_)) {
@@ -43,7 +79,7 @@ void canvas_host::end_frame() {
     waited_ = 0;
 }
 
-bool canvas_host::arrived(const frame& f) const {
+bool canvas_host::arrived(const frame& f, bool waited_for) const {
     bool all = true;
     for (const auto& o : f) {
         const std::string* file = nullptr;
@@ -55,7 +91,7 @@ bool canvas_host::arrived(const frame& f) const {
             if (const auto* info = assets_.font(t->font)) file = &info->file;
         }
         // Every missing file is asked for, not only the first.
-        if (file && !asset_arrived(*file)) all = false;
+        if (file && !(waited_for ? asset_arrived(*file) : asset_here(*file))) all = false;
     }
     return all;
 }
@@ -75,15 +111,9 @@ void canvas_host::keep_waiting() {
 void canvas_host::show(const frame& f, int sign_step) {
     if (&f != &shown_) shown_ = f;
     if (!output_) return;
+    give_ahead();  // when its files came later
     output_->begin_frame();
-    for (const auto& o : shown_) {
-        if (o.what == op::kind::begin_group)
-            output_->begin_group();
-        else if (o.what == op::kind::end_group)
-            output_->end_group();
-        else
-            output_->draw(o.cmd);
-    }
+    replay(shown_);
     if (sign_step >= 0) {
         for (int i = 0; i < 3; ++i) {
             const double phase =
@@ -120,6 +150,7 @@ void canvas_host::replace_output(std::unique_ptr<sdl_canvas> output) {
     output_ = std::move(output);
     if (!output_) return;
     output_->overlay = overlay_;
+    ahead_given_ = ahead_.empty();
     show(shown_);
 }
 

@@ -28,6 +28,10 @@ public:
     void begin_group() override;
     void end_group() override;
     void end_frame() override;
+    // What is drawn ahead goes to the output as it ends (once its fonts are there), and
+    // again to the output of a new renderer; it never holds a frame back.
+    void begin_ahead() override;
+    void end_ahead() override;
 
     sdl_canvas& output() { return *output_; }
     // Drops the renderer's canvas (before its renderer goes) and keeps the frame to show.
@@ -57,15 +61,20 @@ private:
     using frame = std::vector<op>;
 
     // True when every picture and font the frame draws with is there; asks for those that
-    // are not.
-    bool arrived(const frame& f) const;
+    // are not, as waited for (unless `waited_for` is false: then it only looks).
+    bool arrived(const frame& f, bool waited_for = true) const;
     void show(const frame& f, int sign_step = -1);
+    // Hands what was drawn ahead to the output, if its files are there and it has not yet.
+    void give_ahead();
+    // The draws and group marks of `f`, to the output.
+    void replay(const frame& f);
 
     const manifest& assets_;
     std::unique_ptr<sdl_canvas> output_;
     std::function<void(canvas&)> overlay_;  // carried over to a new output
-    frame drawing_, shown_, held_;
+    frame drawing_, shown_, held_, ahead_;
     bool holding_ = false;
+    bool drawing_ahead_ = false, ahead_given_ = true;
     int waited_ = 0;
     std::size_t steps_waited_ = 0;
 };

@@ -64,6 +64,17 @@ public:
         SDL_UnlockMutex(lock_);
         return found;
     }
+    // Moves `key` to the front of the queue, if it is queued: it is needed first.
+    void hurry(const std::string& key) {
+        if (!thread_) return;
+        SDL_LockMutex(lock_);
+        if (auto q = queued(key); q != queue_.end() && q != queue_.begin()) {
+            queued_job j = std::move(*q);
+            queue_.erase(q);
+            queue_.push_front(std::move(j));
+        }
+        SDL_UnlockMutex(lock_);
+    }
     // What was decoded for `key`: decoded on the calling thread if it is still queued (`here`
     // tells; the two threads then share the work), waited for while it is being decoded;
     // nullopt if it was never asked for. The caller owns the result.

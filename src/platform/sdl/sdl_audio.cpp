@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t cache_limit = 12;
 }  // namespace
 
-sdl_audio::sdl_audio(const manifest& assets, bool quiet) : assets_(assets) {
+sdl_audio::sdl_audio(const manifest& assets, bool quiet, sound_loader::decode_fn decode)
+    : assets_(assets) {
     std::optional<quiet_stderr> hush(std::in_place, quiet);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         hush.reset();
@@ -30,7 +31,7 @@ sdl_audio::sdl_audio(const manifest& assets, bool quiet) : assets_(assets) {
     hush.reset();
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(channel_count);
-    loader_ = std::make_unique<sound_loader>();
+    loader_ = std::make_unique<sound_loader>(decode);
     open_ = true;
 }
 
@@ -58,7 +59,6 @@ Mix_Chunk* sdl_audio::chunk(const std::string& sound) {
         used_[sound] = ++order_;
         return it->second;
     }
-    if (loader_->asked(sound)) return hold(sound, loader_->take(sound));
     Mix_Chunk* c = nullptr;
     if (const auto* file = assets_.sound(sound))
         if (SDL_RWops* rw = open_asset(*file)) c = Mix_LoadWAV_RW(rw, 1);
@@ -225,10 +225,12 @@ bool sdl_audio::wait_for_file(const std::string& sound, bool loop, double gain) 
     return true;
 }
 
-// The sounds whose files have arrived start, as they were asked for.
+// The sounds whose files have arrived, and that the loader has finished, start as they were
+// asked for.
 void sdl_audio::start_arrived() {
     for (std::size_t i = 0; i < waiting_.size();) {
-        if (!asset_here(*assets_.sound(waiting_[i].sound))) {
+        const auto& sound = waiting_[i].sound;
+        if (!asset_here(*assets_.sound(sound)) || (waiting_[i].decoding && loader_->asked(sound))) {
             ++i;
             continue;
         }
@@ -240,9 +242,25 @@ void sdl_audio::start_arrived() {
     }
 }
 
+bool sdl_audio::wait_for_decoding(const std::string& sound, bool loop, double gain) {
+    // A sound the loader has not finished yet starts as soon as it has (update() starts it),
+    // from its beginning: the frame that plays it neither decodes it nor waits for it, and
+    // it goes first among the sounds still queued.
+    if (chunks_.contains(sound) || !loader_->asked(sound)) return false;
+    adopt_prepared();
+    if (chunks_.contains(sound) || !loader_->asked(sound)) return false;
+    loader_->hurry(sound);
+    const waiting_sound w{sound, loop, gain, false, 0, 0, true};
+    if (auto* old = waiting(sound))
+        *old = w;
+    else
+        waiting_.push_back(w);
+    return true;
+}
+
 bool sdl_audio::waits_for_files() const {
     return std::any_of(waiting_.begin(), waiting_.end(),
-                       [](const waiting_sound& w) { return !w.loop; });
+                       [](const waiting_sound& w) { return !w.loop && !w.decoding; });
 }
 
 void sdl_audio::play(const std::string& sound, bool loop, double gain) {
@@ -253,6 +271,7 @@ void sdl_audio::play(const std::string& sound, bool loop, double gain) {
         if (at(v).paused) halt(v);
     if (wait_for_file(sound, loop, gain)) return;
     if (loop && start_stream(sound, gain)) return;
+    if (wait_for_decoding(sound, loop, gain)) return;
     Mix_Chunk* c = chunk(sound);
     if (!c) return;
     const int ch = take_channel();

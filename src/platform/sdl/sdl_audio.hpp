@@ -17,7 +17,9 @@ namespace pikuro::sdl {
 
 // Sounds through SDL_mixer. A sound played once is decoded into memory and given one mixer
 // channel per instance; sounds load on first use, or ahead of it on a thread of their own
-// when the game says they are about to play (prepare), and those not playing are let go,
+// when the game says they are about to play (prepare: one played before the thread is done
+// with it starts once it is, a moment later, rather than be decoded or waited for while a
+// frame is drawn), and those not playing are let go,
 // the longest unused first, once more than a few are held. A looped sound (the menu music) is
 // streamed from its file instead, so starting it costs no decoding of the whole piece.
 //
@@ -33,7 +35,9 @@ public:
 
     // `quiet`: the sound libraries' own lines stay off the terminal while the output opens
     // (the game says "playing without sound" when there is none).
-    explicit sdl_audio(const manifest& assets, bool quiet = true);
+    // `decode`: how the loader's thread decodes a sound (the tests hold it back at will).
+    explicit sdl_audio(const manifest& assets, bool quiet = true,
+                       sound_loader::decode_fn decode = &sound_loader::decode);
     ~sdl_audio() override;
     sdl_audio(const sdl_audio&) = delete;
     sdl_audio& operator=(const sdl_audio&) = delete;
@@ -60,7 +64,8 @@ public:
 
     // True while a sound played once waits for its file to arrive (a browser still fetching
     // it): the app holds the game's frames meanwhile, so that the sound starts in its frame.
-    // A looped sound (the music) waits without holding anything and starts when it arrives.
+    // A looped sound (the music) waits without holding anything and starts when it arrives,
+    // and so does a sound waiting for the loader to finish it (it is there, only not decoded).
     bool waits_for_files() const;
 
     // False when no audio device could be opened.
@@ -94,7 +99,8 @@ private:
         std::uint64_t start;
         int ms;
     };
-    // A sound asked for before its file arrived; it counts as playing meanwhile.
+    // A sound asked for before its file arrived, or before the loader finished decoding it
+    // (`decoding`); it counts as playing meanwhile.
     struct waiting_sound {
         std::string sound;
         bool loop = false;
@@ -102,6 +108,7 @@ private:
         bool paused = false;
         double fade_to = 0;
         int fade_ms = 0;  // a fade asked for meanwhile runs from its start
+        bool decoding = false;
     };
 
     Mix_Chunk* chunk(const std::string& sound);
@@ -124,6 +131,8 @@ private:
     void report_missing(const std::string& sound);
     // Puts the sound among those waiting when its file has not arrived yet.
     bool wait_for_file(const std::string& sound, bool loop, double gain);
+    // Puts the sound among those waiting when the loader is still decoding it.
+    bool wait_for_decoding(const std::string& sound, bool loop, double gain);
     void start_arrived();
     waiting_sound* waiting(const std::string& sound);
     const waiting_sound* waiting(const std::string& sound) const;

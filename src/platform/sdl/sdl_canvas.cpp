@@ -56,23 +56,27 @@ void sdl_canvas::prepare_background(const std::string& name) {
 sdl_canvas::~sdl_canvas() { pictures_.store().clear(); }
 
 void sdl_canvas::begin_frame() {
+    compose_ahead();
     frame_.clear();
     groups_.clear();
     grouping_ = false;
 }
 
 void sdl_canvas::draw(const draw_cmd& cmd) {
+    if (ahead_.drawing()) return ahead_.draw(cmd);
     frame_.push_back(cmd);
     if (grouping_) ++groups_.back().count;
 }
 
 void sdl_canvas::begin_group() {
+    if (ahead_.drawing()) return ahead_.begin_group();
     if (grouping_) return;
     grouping_ = true;
     groups_.push_back({frame_.size(), 0});
 }
 
 void sdl_canvas::end_group() {
+    if (ahead_.drawing()) return ahead_.end_group();
     grouping_ = false;
     if (!groups_.empty() && groups_.back().count == 0) groups_.pop_back();
 }
@@ -141,6 +145,7 @@ void sdl_canvas::set_density(double density) {
     pictures_.store().set_budget(budget_at(density));
     pictures_.set_density(density);
     text_.set_density(density);
+    ahead_.again();
     // Pictures do not depend on the density; everything made for the output does.
     pictures_.store().drop_if(
         [](const std::string& key) { return !picture_cache::is_picture_key(key); });

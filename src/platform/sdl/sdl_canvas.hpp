@@ -12,6 +12,7 @@
 //   picture_cache.hpp         every texture kept (the store), pictures decoded and faded
 //   animated_sizes.hpp        which pictures are drawn at a size that keeps changing
 //   text_cache.hpp            fonts, lines, stretched lines, composed groups
+//   ahead_groups.hpp          the groups drawn ahead, composed one a frame before shown
 //
 // A frame whose draw list equals the last one presented is not drawn again, nothing beneath
 // the last opaque cover of the whole screen is drawn, and on the software renderer (which
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "interfaces/canvas.hpp"
+#include "platform/sdl/ahead_groups.hpp"
 #include "platform/sdl/animated_sizes.hpp"
 #include "platform/sdl/frame_difference.hpp"
 #include "platform/sdl/picture_cache.hpp"
@@ -64,6 +66,14 @@ public:
     // it among the textures that stay (with those of the frame) while it is one of the
     // last few asked for: those that can follow the current screen.
     void prepare_background(const std::string& name) override;
+    // The groups drawn ahead are composed at the start of the frames that follow, one a
+    // frame, unless they are kept already; they stay kept while they are the last drawn
+    // ahead, however long the overlay stays unopened.
+    void begin_ahead() override { ahead_.begin(); }
+    void end_ahead() override {
+        ahead_.end();
+        pictures_.store().keep(ahead_.keys());
+    }
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
     std::function<void(canvas&)> overlay;
@@ -134,6 +144,12 @@ private:
     void render_sprite(const sprite_cmd& s);
     void render_text(const text_cmd& t);
     void render_group(const group& g);
+    // Composes the group `g` of `cmds` into a texture kept under `key`; null if it covers
+    // nothing.
+    const texture_store::entry* compose(const std::vector<draw_cmd>& cmds, const group& g,
+                                        const std::string& key);
+    // Composes the first group drawn ahead that is not kept yet, if any.
+    void compose_ahead();
     // Draws an unturned line of one colour stretched to `l`'s size as the software renderer
     // would, from a copy stretched once and then copied pixel for pixel: the renderer itself
     // stretches into a copy of its own before it blends, every time. False where the line is
@@ -184,6 +200,7 @@ private:
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;
     text_cache text_;
+    ahead_groups ahead_;
     animated_sizes sizes_;
     std::vector<draw_cmd> frame_, last_;
     std::vector<group> groups_, last_groups_;

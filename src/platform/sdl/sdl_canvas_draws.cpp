@@ -179,20 +179,33 @@ bool sdl_canvas::render_stretched(SDL_Texture* tex, const placed_line& l, const 
     return true;
 }
 
+const texture_store::entry* sdl_canvas::compose(const std::vector<draw_cmd>& cmds, const group& g,
+                                                const std::string& key) {
+    const auto at = text_.group_area(cmds, g.first, g.count);
+    if (!at) return nullptr;
+    SDL_Texture* tex = bake(
+        at->w, at->h,
+        {static_cast<float>(at->left), static_cast<float>(at->top), static_cast<float>(density_)},
+        true, [&] {
+            for (std::size_t i = g.first; i < g.first + g.count; ++i) render(cmds[i]);
+        });
+    return &text_.keep_composed(key, tex, *at);
+}
+
+void sdl_canvas::compose_ahead() {
+    // Before the frame is drawn: the texture goes to the store as any group's does, and the
+    // frame that first draws the group finds it there.
+    while (const auto* g = ahead_.next())
+        if (!text_.composed(g->key)) {
+            compose(ahead_.draws(), g->group, g->key);
+            return;
+        }
+}
+
 void sdl_canvas::render_group(const group& g) {
     const auto key = text_cache::group_key(frame_, g.first, g.count);  // only texts compose
     const texture_store::entry* composed = key ? text_.composed(*key) : nullptr;
-    if (key && !composed)
-        if (const auto at = text_.group_area(frame_, g.first, g.count)) {
-            SDL_Texture* tex = bake(at->w, at->h,
-                                    {static_cast<float>(at->left), static_cast<float>(at->top),
-                                     static_cast<float>(density_)},
-                                    true, [&] {
-                                        for (std::size_t i = g.first; i < g.first + g.count; ++i)
-                                            render(frame_[i]);
-                                    });
-            composed = &text_.keep_composed(*key, tex, *at);
-        }
+    if (key && !composed) composed = compose(frame_, g, *key);
     if (!composed || !composed->texture) {
         // Nothing to compose, or no texture to compose into: the draws one by one.
         for (std::size_t i = g.first; i < g.first + g.count; ++i) render(frame_[i]);

@@ -13,7 +13,12 @@ namespace pikuro::sdl {
 // their first play: a sound of a few seconds takes longer to decode than a frame lasts.
 class sound_loader {
 public:
-    sound_loader();
+    using decode_fn = Mix_Chunk* (*)(const std::string& bytes);
+    // Decodes a sound file's bytes into a chunk of the mixer's format (null on failure).
+    static Mix_Chunk* decode(const std::string& bytes);
+
+    // `decode`: how a file's bytes become a chunk (the tests hold it back at will).
+    explicit sound_loader(decode_fn decode = &sound_loader::decode);
 
     // False where there is no thread to decode on.
     bool decodes_ahead() const { return thread_.decodes_ahead(); }
@@ -21,9 +26,8 @@ public:
     void ask(const std::string& name, std::string bytes) { thread_.ask(name, std::move(bytes)); }
     // True while `name` is queued, being decoded or decoded and not yet taken.
     bool asked(const std::string& name) { return thread_.asked(name); }
-    // The chunk decoded for `name`, waited for if it is still being decoded (null if it was
-    // never asked for or could not be decoded). The caller owns the chunk.
-    Mix_Chunk* take(const std::string& name);
+    // Puts `name` first among the sounds still queued: a play waits for it.
+    void hurry(const std::string& name) { thread_.hurry(name); }
     // Every chunk decoded so far and not yet taken, without waiting (failures are null).
     std::vector<std::pair<std::string, Mix_Chunk*>> take_ready() { return thread_.take_ready(); }
 

@@ -9,6 +9,22 @@ const texture_store::entry* texture_store::find(const std::string& key) {
     return &it->second;
 }
 
+void texture_store::keep(std::set<std::string> keys) {
+    kept_bytes_ = 0;
+    for (auto& [key, e] : entries_) {
+        e.kept = keys.contains(key);
+        if (e.kept) kept_bytes_ += e.bytes;
+    }
+    kept_ = std::move(keys);
+}
+
+texture_store::entries::iterator texture_store::erase(entries::iterator it) {
+    release(it->second);
+    bytes_ -= it->second.bytes;
+    if (it->second.kept) kept_bytes_ -= it->second.bytes;
+    return entries_.erase(it);
+}
+
 void texture_store::release(entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.pixels) SDL_FreeSurface(e.pixels);
@@ -21,6 +37,7 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
     e.opaque = opaque;
     e.used = frame_;
     e.pixels = pixels;
+    e.kept = kept_.contains(key);
     if (texture) {
         // Sampled linearly wherever it is scaled: set on each of the canvas's textures, as
         // the hint for all would reach the window's own texture too (on X11 SDL may present
@@ -31,8 +48,9 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
     }
     if (pixels)
         e.bytes += static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch);
-    drop_if([&](const std::string& k) { return k == key; });
+    if (auto old = entries_.find(key); old != entries_.end()) erase(old);
     bytes_ += e.bytes;
+    if (e.kept) kept_bytes_ += e.bytes;
     auto& placed = entries_[key] = e;
     trim();
     return placed;
@@ -41,9 +59,7 @@ texture_store::entry& texture_store::put(const std::string& key, SDL_Texture* te
 void texture_store::drop_if(const std::function<bool(const std::string&)>& drop) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (drop(it->first)) {
-            release(it->second);
-            bytes_ -= it->second.bytes;
-            it = entries_.erase(it);
+            it = erase(it);
         } else {
             ++it;
         }
@@ -51,16 +67,16 @@ void texture_store::drop_if(const std::function<bool(const std::string&)>& drop)
 }
 
 void texture_store::trim() {
-    while (bytes_ > budget_) {
+    // What keep() names stays, and outside the budget: the budget is for what the frames
+    // draw, and those few textures wait for an overlay that may open.
+    while (bytes_ - kept_bytes_ > budget_) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.used < frame_ &&
+            if (it->second.used < frame_ && !it->second.kept &&
                 (oldest == entries_.end() || it->second.used < oldest->second.used))
                 oldest = it;
         if (oldest == entries_.end()) return;  // all in use by this frame
-        release(oldest->second);
-        bytes_ -= oldest->second.bytes;
-        entries_.erase(oldest);
+        erase(oldest);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@ namespace pikuro::sdl {
 // The canvas's textures by name, each sampled linearly where it is scaled, within a budget
 // of bytes: when a new texture would go over
 // it, the textures used longest ago go first, except those the frame being drawn has used
-// (the current screen's), which always stay.
+// (the current screen's) and those kept for what can soon be shown, which always stay.
 class texture_store {
 public:
     struct entry {
@@ -26,6 +27,7 @@ public:
         // alpha its texture holds it at now (-1: not written yet).
         SDL_Surface* pixels = nullptr;
         mutable int faded_to = -1;
+        bool kept = false;  // among those keep() names
     };
 
     explicit texture_store(std::size_t budget_bytes) : budget_(budget_bytes) {}
@@ -44,6 +46,10 @@ public:
     // the budget.
     entry& put(const std::string& key, SDL_Texture* texture, bool opaque,
                SDL_Surface* pixels = nullptr);
+    // The textures under `keys` stay however long ago they were used, and outside the
+    // budget, until the next call names others (the groups drawn ahead, composed for an
+    // overlay that may open).
+    void keep(std::set<std::string> keys);
     // Lets go of every texture whose key `drop` selects.
     void drop_if(const std::function<bool(const std::string&)>& drop);
     void clear() {
@@ -58,10 +64,14 @@ public:
 
 private:
     void trim();
+    using entries = std::unordered_map<std::string, entry>;
+    // Lets go of the entry and its bytes; the next entry.
+    entries::iterator erase(entries::iterator it);
     static void release(entry& e);
 
-    std::unordered_map<std::string, entry> entries_;
-    std::size_t budget_, bytes_ = 0;
+    entries entries_;
+    std::set<std::string> kept_;
+    std::size_t budget_, bytes_ = 0, kept_bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
 

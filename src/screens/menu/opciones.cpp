@@ -1,9 +1,12 @@
 #include "screens/menu/opciones.hpp"
 
+#include <vector>
+
 #include "ads/gestion_publi.hpp"
 #include "screens/menu/adult_check.hpp"
 #include "screens/menu/musica.hpp"
 #include "screens/menu/reseteo.hpp"
+#include "shell/fade.hpp"
 #include "shell/game_world.hpp"
 #include "shell/offers.hpp"
 #include "shell/store_page.hpp"
@@ -18,21 +21,58 @@ const std::string spr_fondo_menu_2 = "spr_fondo_menu_2";
 // The Reset entry's colours: the green set with a lighter top.
 constexpr colour_set reset_set{colour::hex(0x00FF44), green_set.bottom, green_set.outline};
 
-// The entries' places: all at x = 300; y on the menu and on the other screens.
+// The entries, all at x = 300. Music is under the four, which keep their places; Reset is
+// not offered on the menu.
 constexpr double entry_x = 300;
-struct entry_rows {
-    double on_menu, elsewhere;
+const entry_look reset_look{"Reiniciar nivel", "Reset level", reset_set, 1, 0, 180};
+const entry_look noads_look{"Sin anuncios", "Without ads", blue_set, 0, 250, 360};
+const entry_look votar_look{"Vótanos", "Rate us", pink_set, 0, 430, 540};
+const entry_look masapps_look{"Más juegos", "More games", pink_set, 0, 560, 670};
+const entry_look compartir_look{"Compartir app", "Share app", pink_set, 0, 690, 800};
+const entry_look musica_look{"Música", "Music", blue_set, 0, 820, 930};
+
+double entry_y(const entry_look& look, bool on_menu) {
+    return on_menu ? look.y_on_menu : look.y_elsewhere;
+}
+
+// An entry of the overlay as it opens: how it looks, and how it is made.
+struct overlay_row {
+    const entry_look* look;
+    void (*make)(world& w, double y);
 };
-constexpr entry_rows reset_y{0, 180};  // not offered on the menu
-constexpr entry_rows noads_y{250, 360};
-constexpr entry_rows votar_y{430, 540};
-constexpr entry_rows masapps_y{560, 670};
-constexpr entry_rows compartir_y{690, 800};
-constexpr entry_rows musica_y{820, 930};  // under the four, which keep their places
 
 template <class T>
-void create_entry(world& w, bool on_menu, entry_rows rows) {
-    w.create<T>(entry_x, on_menu ? rows.on_menu : rows.elsewhere, layer::overlay);
+void make_entry(world& w, double y) {
+    w.create<T>(entry_x, y, layer::overlay);
+}
+
+// The entries the overlay opens with here, in order: only what does something real here
+// (the others leave their rows empty).
+std::vector<overlay_row> overlay_rows(const game_world& g, bool on_menu) {
+    const auto offer = offer_of(g.services().dev);
+    std::vector<overlay_row> rows;
+    if (!on_menu) rows.push_back({&reset_look, &make_entry<menu_reset>});
+    if (!offer.noads_page.empty()) rows.push_back({&noads_look, &make_entry<menu_noads>});
+    rows.push_back({&votar_look, &make_entry<menu_votar>});  // it keeps the overlay, shown or not
+    if (!offer.more_games_page.empty()) rows.push_back({&masapps_look, &make_entry<menu_masapps>});
+    rows.push_back({&compartir_look, &make_entry<menu_compartir>});
+    rows.push_back({&musica_look, &make_entry<menu_musica>});
+    return rows;
+}
+
+// The Music entry's text: what it switches from.
+std::string music_label(const game_world& g) {
+    return music_on(g.services().files) ? g.tr("Música: sí", "Music: on")
+                                        : g.tr("Música: no", "Music: off");
+}
+
+// An entry's text in its style: outlined on the menu, shadowed elsewhere.
+void draw_entry(painter& p, double y, const std::string& text, const entry_look& look,
+                bool on_menu) {
+    if (on_menu)
+        draw_outlined(p, entry_x, y, text, 0.9, 0.9, look.colours, 4);
+    else
+        draw_shadowed(p, entry_x, y, text, 1.4, look.colours, look.face_offset);
 }
 
 // After an entry's action, as the press on it would have done: closes the overlay once armed.
@@ -63,18 +103,29 @@ void btn_menu::on_press(double, double) {
     // The button itself freezes too, so the overlay cannot be opened twice.
     w().freeze_all_except<gestion_publi>();
     const bool on_menu = w().screen() == screens::menu;
-    if (on_menu) {
-        w().set_background(spr_fondo_menu_2);
-    } else {
-        create_entry<menu_reset>(w(), false, reset_y);
+    if (on_menu) w().set_background(spr_fondo_menu_2);
+    for (const auto& row : overlay_rows(g(), on_menu)) row.make(w(), entry_y(*row.look, on_menu));
+    ahead_in_ = -1;  // the texts may read otherwise once it closes (the music's)
+}
+
+void btn_menu::on_draw(painter& p) {
+    // Only the menu's entries, outlined, take long to compose, and the menu's frames have
+    // time to spare: on the play screens the overlay's shadowed entries are composed as it
+    // opens, and their frames go to the pictures and the fades.
+    const bool on_menu = w().screen() == screens::menu;
+    if (!on_menu || w().exists<fade>()) return;  // the screen does not stand yet
+    const int language = g().spanish() ? 1 : 0;
+    if (ahead_in_ == language) return;
+    ahead_in_ = language;
+    const bool rated = offer_of(sv().dev).asks_rating();
+    p.target().begin_ahead();
+    for (const auto& row : overlay_rows(g(), on_menu)) {
+        const auto& look = *row.look;
+        if (&look == &votar_look && !rated) continue;  // shows nothing
+        draw_entry(p, entry_y(look, on_menu),
+                   &look == &musica_look ? music_label(g()) : tr(look.es, look.en), look, on_menu);
     }
-    // Only what does something real here; the others leave their rows empty.
-    const auto offer = offer_of(sv().dev);
-    if (!offer.noads_page.empty()) create_entry<menu_noads>(w(), on_menu, noads_y);
-    create_entry<menu_votar>(w(), on_menu, votar_y);
-    if (!offer.more_games_page.empty()) create_entry<menu_masapps>(w(), on_menu, masapps_y);
-    create_entry<menu_compartir>(w(), on_menu, compartir_y);
-    create_entry<menu_musica>(w(), on_menu, musica_y);
+    p.target().end_ahead();
 }
 
 // The entries.
@@ -85,15 +136,9 @@ void options_entry::on_create() {
     on_menu_ = w().screen() == screens::menu;
 }
 
-void options_entry::on_draw(painter& p) {
-    const auto text = label();
-    if (on_menu_)
-        draw_outlined(p, x, y, text, 0.9, 0.9, colours_, 4);
-    else
-        draw_shadowed(p, x, y, text, 1.4, colours_, face_offset_);
-}
+void options_entry::on_draw(painter& p) { draw_entry(p, y, label(), look_, on_menu_); }
 
-menu_reset::menu_reset() : options_entry("Reiniciar nivel", "Reset level", reset_set, 1) {}
+menu_reset::menu_reset() : options_entry(reset_look) {}
 
 void menu_reset::on_create() {
     options_entry::on_create();
@@ -110,13 +155,13 @@ void menu_reset::on_press(double, double) {
     });
 }
 
-menu_noads::menu_noads() : options_entry("Sin anuncios", "Without ads", blue_set) {}
+menu_noads::menu_noads() : options_entry(noads_look) {}
 
 void menu_noads::on_press(double, double) {
     act_for_adult(g(), [](game_world& g) { open_page(g, offer_of(g.services().dev).noads_page); });
 }
 
-menu_votar::menu_votar() : options_entry("Vótanos", "Rate us", pink_set) {}
+menu_votar::menu_votar() : options_entry(votar_look) {}
 
 void menu_votar::on_create() {
     options_entry::on_create();
@@ -154,14 +199,14 @@ void menu_votar::on_remove() {
     if (w().screen() == screens::menu) w().set_background(spr_fondo_menu);
 }
 
-menu_masapps::menu_masapps() : options_entry("Más juegos", "More games", pink_set) {}
+menu_masapps::menu_masapps() : options_entry(masapps_look) {}
 
 void menu_masapps::on_press(double, double) {
     act_for_adult(g(),
                   [](game_world& g) { open_page(g, offer_of(g.services().dev).more_games_page); });
 }
 
-menu_compartir::menu_compartir() : options_entry("Compartir app", "Share app", pink_set) {}
+menu_compartir::menu_compartir() : options_entry(compartir_look) {}
 
 void menu_compartir::on_press(double, double) {
     act_for_adult(g(), [](game_world& g) {
@@ -183,11 +228,9 @@ void aviso_copiado::on_draw(painter& p) {
                1);
 }
 
-menu_musica::menu_musica() : options_entry("Música", "Music", blue_set) {}
+menu_musica::menu_musica() : options_entry(musica_look) {}
 
-std::string menu_musica::label() const {
-    return music_on(sv().files) ? tr("Música: sí", "Music: on") : tr("Música: no", "Music: off");
-}
+std::string menu_musica::label() const { return music_label(g()); }
 
 void menu_musica::on_press(double, double) { switch_music(g(), !music_on(sv().files)); }
 

@@ -17,7 +17,23 @@ class btn_menu : public game_element {
 public:
     void on_create() override;
     void on_press(double, double) override;
+    // On the menu, once it stands (its fade is over), the overlay's entries are drawn ahead,
+    // as the overlay will draw them, so that the canvas composes their outlined texts before
+    // the frame that opens it; again after the overlay closed, or in another language.
+    void on_draw(painter& p) override;
     int focus_group() const override { return focus_corner; }
+
+private:
+    int ahead_in_ = -1;  // drawn ahead in: 1 Spanish, 0 English, -1 not since it opened
+};
+
+// How an entry of the options looks: its text in both languages, its colours, its face's
+// offset (the Reset entry's is 1), and its row: y on the menu and on the other screens.
+struct entry_look {
+    std::string es, en;
+    colour_set colours;
+    double face_offset = 0;
+    double y_on_menu = 0, y_elsewhere = 0;
 };
 
 // An entry of the options overlay: an invisible hit area with a text over it. Its style
@@ -29,16 +45,13 @@ public:
     int focus_group() const override { return focus_own; }
 
 protected:
-    options_entry(std::string es, std::string en, colour_set colours, double face_offset = 0)
-        : es_(std::move(es)), en_(std::move(en)), colours_(colours), face_offset_(face_offset) {}
+    explicit options_entry(const entry_look& look) : look_(look) {}
     // The text it shows, in the device's language of the moment.
-    virtual std::string label() const { return tr(es_, en_); }
+    virtual std::string label() const { return tr(look_.es, look_.en); }
     bool on_menu_ = false;
 
 private:
-    std::string es_, en_;
-    colour_set colours_;
-    double face_offset_;
+    const entry_look& look_;
 };
 
 // Reset: opens the reset window. Offered off the menu only.

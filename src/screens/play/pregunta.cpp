@@ -2,6 +2,7 @@
 
 #include "screens/menu/menu.hpp"
 #include "screens/menu/opciones.hpp"
+#include "screens/play/pantalla_final.hpp"
 #include "screens/play/resultado.hpp"
 #include "shell/fade.hpp"
 #include "shell/game_world.hpp"
@@ -19,10 +20,13 @@ void main_pregunta::on_create() {
 
     auto& s = st();
     s.num_casilla = s.num_casilla % 4 + 1;  // 1, 2, 3, 4, 1, ... over the whole run
-    // The question's sound plays after a second; a verdict follows the answer.
+    // The question's sound plays after a second; a verdict follows the answer; after the
+    // level's last question, its end with the jingle (asked for now, so that the loader has
+    // the whole question and its result to decode it in).
     if (!s.sonido.empty()) a.prepare(s.sonido);
     a.prepare(snd_acierta);
     a.prepare(snd_pierde);
+    if (s.pantalla >= questions_per_level) a.prepare(snd_fin_nivel);
 
     // Arrangement 1 or 4 comes one time in six, 2 or 3 one time in three.
     const int arrangement = w().random().roundU(1, 4);

@@ -39,7 +39,8 @@ void main_resultado::on_create() {
     stop_if_playing(sv().sound, st().sonido);
     load_answer(st(), resp);
     record_answer();
-    // After the last question comes the level's end, with its jingle.
+    // After the last question comes the level's end, with its jingle (asked for when the
+    // question opened already; asked again in case it was let go meanwhile).
     if (st().pantalla >= questions_per_level) sv().sound.prepare(snd_fin_nivel);
 
     w().create<marco_acierto>(300, 450, layer::under_play);
