@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/sdl/locked_surface.hpp"
+
 namespace pikuro::sdl {
 namespace {
 
@@ -40,7 +42,8 @@ bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
     auto blend = [&](std::uint8_t* p, int k) {
         *p = static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(*p * keep[k])) + add[k]);
     };
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const locked_surface writable(s);
+    if (!writable) return false;
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row = static_cast<std::uint8_t*>(s->pixels) +
                     static_cast<std::ptrdiff_t>(y) * s->pitch +
@@ -51,7 +54,6 @@ bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
             for (int k = 0; k < chunk; ++k) blend(row + i + k, k);
         for (; i < bytes; ++i) blend(row + i, static_cast<int>(i % chunk));
     }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interfaces/canvas.hpp"
+#include "platform/sdl/locked_surface.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -16,22 +17,6 @@ bool draws_into_window_surface(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
            SDL_RenderGetWindow(renderer);
 }
-
-// A surface's pixels, locked while the object lives where the surface asks for it.
-class locked {
-public:
-    explicit locked(SDL_Surface* s) : s_(s), ok_(!SDL_MUSTLOCK(s) || SDL_LockSurface(s) == 0) {}
-    ~locked() {
-        if (ok_ && SDL_MUSTLOCK(s_)) SDL_UnlockSurface(s_);
-    }
-    locked(const locked&) = delete;
-    locked& operator=(const locked&) = delete;
-    explicit operator bool() const { return ok_; }
-
-private:
-    SDL_Surface* s_;
-    bool ok_;
-};
 
 pixel_rows rows(SDL_Surface* s) {
     return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
@@ -149,7 +134,7 @@ void picture_window::whole(SDL_Renderer* renderer) {
                                  {at.x + at.w, at.y, surface->w - at.x - at.w, at.h}};
     SDL_FillRects(surface, borders, 4, SDL_MapRGB(surface->format, 0, 0, 0));
     if (pixel_rows to = rows_of(surface); to.data) {
-        const locked a(picture_), b(surface);
+        const locked_surface a(picture_), b(surface);
         if (a && b) scale_area(rows(picture_), to, at, at);
     } else {
         // A window of another format: SDL converts as it scales.
@@ -168,7 +153,7 @@ void picture_window::places(SDL_Renderer* renderer, const std::vector<SDL_Rect>&
     const pixel_rows from = rows(picture_);
     std::vector<SDL_Rect> sent;
     {
-        const locked a(picture_), b(surface);
+        const locked_surface a(picture_), b(surface);
         if (!a || !b) return;
         for (const auto& r : places) {
             const pixel_box area = scaled_place(from, at, {r.x, r.y, r.w, r.h});

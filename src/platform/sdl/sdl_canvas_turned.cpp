@@ -5,6 +5,7 @@
 // pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
 #include <cmath>
 
+#include "platform/sdl/locked_surface.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/turned_copy.hpp"
@@ -94,14 +95,14 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     const texture_pixels pixels(tex);
     if (!pixels.source().pixels) return false;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
-    if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+    const locked_surface writable(out);
+    if (!writable) return false;
     turned_target target{
         static_cast<std::uint32_t*>(out->pixels),        out->w, out->h, out->pitch / 4,
         out->format->format == SDL_PIXELFORMAT_ARGB8888, clip};
     const bool blended = blend == SDL_BLENDMODE_BLEND;
     turned_triangle(pixels.source(), target, first, v[0].color, blended);
     turned_triangle(pixels.source(), target, second, v[0].color, blended);
-    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     return true;
 }
 
