@@ -5,6 +5,7 @@
 
 #include "interfaces/canvas.hpp"
 #include "platform/sdl/locked_surface.hpp"
+#include "platform/sdl/window_renderer.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -13,9 +14,7 @@ constexpr int picture_w = static_cast<int>(virtual_width);
 constexpr int picture_h = static_cast<int>(virtual_height);
 
 bool draws_into_window_surface(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-           SDL_RenderGetWindow(renderer);
+    return software_renderer(renderer) && SDL_RenderGetWindow(renderer);
 }
 
 pixel_rows rows(SDL_Surface* s) {
