@@ -24,12 +24,6 @@ i64 floor_div(i64 a, i64 b) {  // b > 0
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // A texture coordinate along a row: the whole part of n / area for n growing by a step a
 // pixel, kept without dividing (n is never negative inside the triangle).
 struct stepper {
@@ -100,10 +94,9 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
     const int min_y = std::min({c[0].y, c[1].y, c[2].y}),
               max_y = std::max({c[0].y, c[1].y, c[2].y});
     SDL_Rect box{min_x >> 1, min_y >> 1, (max_x - min_x) >> 1, (max_y - min_y) >> 1};
-    if (box.w <= 0 || box.h <= 0) return;
-    box = cut(box, {0, 0, dst.w, dst.h});
-    if (box.w > 0 && box.h > 0) box = cut(box, dst.clip);
-    if (box.w <= 0 || box.h <= 0) return;
+    const SDL_Rect output{0, 0, dst.w, dst.h};
+    if (!SDL_IntersectRect(&box, &output, &box) || !SDL_IntersectRect(&box, &dst.clip, &box))
+        return;
     // Texture coordinates reach the last pixel they name, not one beyond it.
     const int max_u = std::max({c[0].u, c[1].u, c[2].u}),
               max_v = std::max({c[0].v, c[1].v, c[2].v});
