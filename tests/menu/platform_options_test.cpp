@@ -35,6 +35,12 @@ struct platform_game : menu_game {
         tap(300, y);
         run(1);
     }
+    // Fades to the first question of the first level and runs `frames` of it.
+    bool open_first_question(int frames) {
+        state().nivel = 1;
+        state().pantalla = 1;
+        return fade_to(world, screens::pregunta) && run_until(screens::pregunta, frames);
+    }
 };
 
 // Each platform offers only what does something real there: the phone its four entries, the
@@ -132,10 +138,7 @@ TEST(MusicSwitch, IsRememberedAcrossRunsAndStopsOnlyTheMusic) {
         platform_game g(storefront::desktop, saves.path);
         EXPECT_FALSE(g.audio.is_playing(snd_musica));
         // A question's sound is the game: it plays with the music off.
-        g.state().nivel = 1;
-        g.state().pantalla = 1;
-        ASSERT_TRUE(fade_to(g.world, screens::pregunta));
-        ASSERT_TRUE(g.run_until(screens::pregunta, 31));
+        ASSERT_TRUE(g.open_first_question(31));
         EXPECT_TRUE(g.audio.is_playing(g.state().sonido));
         g.back();
         ASSERT_TRUE(g.run_until(screens::menu, 15));
@@ -149,10 +152,7 @@ TEST(MusicSwitch, IsRememberedAcrossRunsAndStopsOnlyTheMusic) {
         EXPECT_TRUE(g.audio.is_playing(snd_musica));
         // Switched off on a play screen, the paused music is stopped: the menu does not
         // bring it back.
-        g.state().nivel = 1;
-        g.state().pantalla = 1;
-        ASSERT_TRUE(fade_to(g.world, screens::pregunta));
-        ASSERT_TRUE(g.run_until(screens::pregunta, 15));
+        ASSERT_TRUE(g.open_first_question(15));
         g.tap(options_button_play_x, options_button_play_y);
         g.run(menu_votar::arming_frames + 1);
         g.tap_entry(930);
