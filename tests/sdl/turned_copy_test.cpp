@@ -11,38 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "sdl/support/own_and_sdl_outputs.hpp"
 #include "sdl/support/real_assets_output.hpp"
 
 namespace pikuro::sdl {
 namespace {
-
-// Shows nothing; gives the canvas the pixels it draws into, or none (then SDL draws all).
-struct surface_presenter : presenter {
-    SDL_Surface* pixels = nullptr;
-    void whole(SDL_Renderer* r) override { SDL_RenderFlush(r); }
-    void places(SDL_Renderer* r, const std::vector<SDL_Rect>&) override { SDL_RenderFlush(r); }
-    SDL_Surface* surface(SDL_Renderer*) const override { return pixels; }
-};
-
-struct output {
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    surface_presenter shows;
-    output(int w, int h, Uint32 format, bool own_copy)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {
-        SDL_RenderSetLogicalSize(renderer, 600, 1080);
-        if (own_copy) shows.pixels = surface;
-    }
-    ~output() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    output(const output&) = delete;
-    output& operator=(const output&) = delete;
-};
 
 // Frame `n` of a scene of turned pictures that move a little each of the first frames;
 // then they hold still while small fills move across them, so that only the fills' places
@@ -77,35 +51,11 @@ std::vector<draw_cmd> frame(int n) {
 
 TEST(TurnedCopy, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;  // SDL, fonts and the manifest
-    struct size {
-        int w, h;
-        Uint32 format;
-    };
-    for (const auto s :
-         {size{600, 1080, SDL_PIXELFORMAT_RGB888}, size{600, 1080, SDL_PIXELFORMAT_ARGB8888},
-          size{900, 1620, SDL_PIXELFORMAT_RGB888}, size{1080, 1944, SDL_PIXELFORMAT_RGB888},
-          size{1440, 2592, SDL_PIXELFORMAT_RGB888}, size{700, 1080, SDL_PIXELFORMAT_RGB888},
-          size{600, 1301, SDL_PIXELFORMAT_RGB888}, size{1001, 1537, SDL_PIXELFORMAT_RGB888}}) {
-        output own(s.w, s.h, s.format, true), sdl(s.w, s.h, s.format, false);
-        const double density = output_density(own.renderer);
-        sdl_canvas own_canvas(own.renderer, assets.assets, density, sdl_canvas::default_budget,
-                              &own.shows);
-        sdl_canvas sdl_canvas_(sdl.renderer, assets.assets, density, sdl_canvas::default_budget,
-                               &sdl.shows);
+    for (const auto& s : output_sizes) {
+        own_and_sdl outputs(s, assets.assets);
         for (int n = 0; n < 12; ++n) {
-            for (auto* c : {&own_canvas, &sdl_canvas_}) {
-                c->begin_frame();
-                for (const auto& cmd : frame(n)) c->draw(cmd);
-                c->end_frame();
-            }
-            const auto* a = static_cast<const Uint32*>(own.surface->pixels);
-            const auto* b = static_cast<const Uint32*>(sdl.surface->pixels);
-            int differ = 0, first = -1;
-            for (int i = 0; i < s.w * s.h; ++i)
-                if (a[i] != b[i] && differ++ == 0) first = i;
-            EXPECT_EQ(differ, 0) << s.w << "x" << s.h << " format "
-                                 << SDL_GetPixelFormatName(s.format) << ", frame " << n
-                                 << ": first at " << first % s.w << "," << first / s.w;
+            outputs.draw(frame(n));
+            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
         }
     }
 }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -172,6 +173,13 @@ private:
     // itself as the software renderer would draw its two triangles (turned_copy.hpp);
     // false where the renderer must draw it (sdl_canvas_turned.cpp).
     bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
+    // The quad `v` of `tex`, upright and untinted, which the software renderer would take
+    // for a rectangle and copy, blended or stretched by the canvas itself into the same
+    // pixels (blend_copy.hpp); false where the renderer must draw it (sdl_canvas_upright.cpp).
+    bool draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
+    // The output pixels a draw may change, in the renderer's viewport `view` (output pixels)
+    // at its scale: the canvas's clip as SDL scales and cuts it, or the whole viewport.
+    SDL_Rect output_clip(const SDL_Rect& view, float sx, float sy) const;
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).
@@ -208,6 +216,7 @@ private:
     std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
     std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
     std::optional<SDL_Rect> clip_;        // the renderer's clip, as the canvas set it
+    std::vector<std::uint32_t> stretched_;  // where draw_upright() stretches a picture
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;

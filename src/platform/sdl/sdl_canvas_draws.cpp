@@ -40,7 +40,7 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
         vert[i].color = to_sdl(colours[i], alpha);
         vert[i].tex_coord = {u[i], v[i]};
     }
-    if (tex && draw_turned(tex, vert)) return;
+    if (tex && (draw_upright(tex, vert) || draw_turned(tex, vert))) return;
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
 }

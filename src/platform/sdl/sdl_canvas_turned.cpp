@@ -3,45 +3,13 @@
 // pixel of each triangle's bounds one at a time: the notes and hearts that rock and spin
 // were most of a frame. The canvas puts the corners where SDL would, as whole output
 // pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
-#include <cmath>
-
 #include "platform/sdl/locked_surface.hpp"
+#include "platform/sdl/locked_texture.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/turned_copy.hpp"
 
 namespace pikuro::sdl {
-namespace {
-
-SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect r{};
-    return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
-}
-
-// A texture whose pixels the canvas may read, while it lives.
-class texture_pixels {
-public:
-    explicit texture_pixels(SDL_Texture* tex) : tex_(tex) {
-        void* px = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(tex, nullptr, &px, &pitch) != 0) return;
-        SDL_QueryTexture(tex, nullptr, nullptr, &src_.w, &src_.h);
-        src_.pixels = static_cast<const std::uint32_t*>(px);
-        src_.pitch = pitch / 4;
-    }
-    ~texture_pixels() {
-        if (src_.pixels) SDL_UnlockTexture(tex_);
-    }
-    texture_pixels(const texture_pixels&) = delete;
-    texture_pixels& operator=(const texture_pixels&) = delete;
-    const turned_source& source() const { return src_; }
-
-private:
-    SDL_Texture* tex_;
-    turned_source src_;
-};
-
-}  // namespace
 
 bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_)) return false;
@@ -86,14 +54,9 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     const std::array<turned_corner, 3> first{c[0], c[1], c[2]}, second{c[0], c[2], c[3]};
     if (!turned_fits(first) || !turned_fits(second)) return false;
     // The pixels that may change: the canvas's clip as SDL scales it, within the borders.
-    SDL_Rect clip = view;
-    if (clip_)
-        clip = cut(view, {static_cast<int>(std::floor(clip_->x * static_cast<double>(sx))) + view.x,
-                          static_cast<int>(std::floor(clip_->y * static_cast<double>(sy))) + view.y,
-                          static_cast<int>(std::floor(clip_->w * static_cast<double>(sx))),
-                          static_cast<int>(std::floor(clip_->h * static_cast<double>(sy)))});
-    const texture_pixels pixels(tex);
-    if (!pixels.source().pixels) return false;
+    const SDL_Rect clip = output_clip(view, sx, sy);
+    const locked_texture pixels(tex);
+    if (!pixels) return false;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
     const locked_surface writable(out);
     if (!writable) return false;
@@ -101,8 +64,9 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
         static_cast<std::uint32_t*>(out->pixels),        out->w, out->h, out->pitch / 4,
         out->format->format == SDL_PIXELFORMAT_ARGB8888, clip};
     const bool blended = blend == SDL_BLENDMODE_BLEND;
-    turned_triangle(pixels.source(), target, first, v[0].color, blended);
-    turned_triangle(pixels.source(), target, second, v[0].color, blended);
+    const turned_source source{pixels.pixels(), pixels.w(), pixels.h(), pixels.pitch() / 4};
+    turned_triangle(source, target, first, v[0].color, blended);
+    turned_triangle(source, target, second, v[0].color, blended);
     return true;
 }
 

@@ -1,0 +1,133 @@
+// An upright picture on the software renderer, copied by the canvas itself. SDL takes such
+// a quad for a rectangle and copies it: pixel for pixel through a blitter that blends one
+// pixel at a time, or, stretched, into a temporary surface that it allocates, clears, fills
+// and frees at every draw before it blends that. The canvas puts the copy where SDL would,
+// stretches with SDL's own stretch into pixels it keeps, and blends four pixels at a time
+// into the same pixels SDL's blitter gives (blend_copy.hpp).
+#include <cmath>
+
+#include "platform/sdl/blend_copy.hpp"
+#include "platform/sdl/locked_surface.hpp"
+#include "platform/sdl/locked_texture.hpp"
+#include "platform/sdl/presenter.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace pikuro::sdl {
+namespace {
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+bool white(const SDL_Color& c) { return (c.r & c.g & c.b & c.a) == 255; }
+
+// Where a copy of `from` at `to` (output pixels) lands inside `clip`, as SDL's blit cuts it:
+// `from` moves by what the cut takes off the top and the left.
+bool cut_copy(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip) {
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&to, &clip, &in)) return false;
+    from = {from.x + in.x - to.x, from.y + in.y - to.y, in.w, in.h};
+    to = in;
+    return true;
+}
+
+}  // namespace
+
+SDL_Rect sdl_canvas::output_clip(const SDL_Rect& view, float sx, float sy) const {
+    if (!clip_) return view;
+    return cut(view, {static_cast<int>(std::floor(clip_->x * static_cast<double>(sx))) + view.x,
+                      static_cast<int>(std::floor(clip_->y * static_cast<double>(sy))) + view.y,
+                      static_cast<int>(std::floor(clip_->w * static_cast<double>(sx))),
+                      static_cast<int>(std::floor(clip_->h * static_cast<double>(sy)))});
+}
+
+bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) || !blend_copy_is_sdls())
+        return false;
+    // Untinted, upright, and neither empty nor mirrored: what SDL copies as a rectangle,
+    // its top left corner the first, its bottom right the third.
+    for (const auto& k : v)
+        if (!white(k.color)) return false;
+    const auto &tl = v[0], &tr = v[1], &br = v[2], &bl = v[3];
+    if (tl.position.x != bl.position.x || tr.position.x != br.position.x ||
+        tl.position.y != tr.position.y || bl.position.y != br.position.y ||
+        !(tl.position.x < br.position.x) || !(tl.position.y < br.position.y))
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return false;
+    SDL_Surface* out = shows_->surface(renderer_);
+    if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                 out->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    // The texture's pixels as SDL cuts them from the corners' coordinates (in floats)...
+    const auto ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+    SDL_Rect from{static_cast<int>(tl.tex_coord.x * ftw), static_cast<int>(tl.tex_coord.y * fth),
+                  0, 0};
+    from.w = static_cast<int>(br.tex_coord.x * ftw - static_cast<float>(from.x));
+    from.h = static_cast<int>(br.tex_coord.y * fth - static_cast<float>(from.y));
+    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x ||
+        tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y || from.w <= 0 ||
+        from.h <= 0)
+        return false;
+    const SDL_Rect whole_texture{0, 0, tw, th};
+    if (!SDL_IntersectRect(&from, &whole_texture, &from)) return false;
+    // ...and the output pixels it goes to: the rectangle in virtual pixels (left to SDL when
+    // it reaches past the viewport), scaled, each cut toward zero, moved by the borders.
+    SDL_Rect logical{};
+    SDL_RenderGetViewport(renderer_, &logical);
+    const float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
+    if (tl.position.x < 0 || tl.position.y < 0 ||
+        tl.position.x + w > static_cast<float>(logical.w) ||
+        tl.position.y + h > static_cast<float>(logical.h))
+        return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const SDL_Rect view = output_viewport(renderer_);
+    SDL_Rect to{static_cast<int>(tl.position.x * sx) + view.x,
+                static_cast<int>(tl.position.y * sy) + view.y, static_cast<int>(w * sx),
+                static_cast<int>(h * sy)};
+    if (to.w <= 0 || to.h <= 0) return false;
+    const SDL_Rect surface{0, 0, out->w, out->h};
+    const SDL_Rect clip = cut(output_clip(view, sx, sy), surface);
+    const bool stretched = from.w != to.w || from.h != to.h;
+    SDL_Rect inside{};
+    if (stretched && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to)))
+        return false;  // SDL stretches a copy the clip cuts from a part of the picture
+    const locked_texture pixels(tex);
+    if (!pixels) return false;
+    const std::uint32_t* src = pixels.pixels();
+    int src_pitch = pixels.pitch() / 4;
+    SDL_Rect part = from;
+    if (stretched) {
+        stretched_.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
+            stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        const bool done = picture && scaled &&
+                          SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(scaled);
+        if (!done) return false;
+        src = stretched_.data();
+        src_pitch = to.w;
+        part = {0, 0, to.w, to.h};
+    }
+    SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
+    if (!cut_copy(part, to, clip)) return true;  // nothing of it shows
+    const locked_surface writable(out);
+    if (!writable) return false;
+    auto* rows = static_cast<std::uint32_t*>(out->pixels);
+    const int pitch = out->pitch / 4;
+    blend_copy(src + static_cast<std::ptrdiff_t>(part.y) * src_pitch + part.x, src_pitch,
+               rows + static_cast<std::ptrdiff_t>(to.y) * pitch + to.x, pitch, to.w, to.h);
+    return true;
+}
+
+}  // namespace pikuro::sdl
