@@ -1,7 +1,7 @@
 // On the software renderer the canvas copies upright pictures itself, blended and stretched,
 // where SDL would copy them: every pixel must be the one SDL draws. The same frames go to
 // two outputs, one drawn by the canvas's own copy and one left to SDL, at several sizes of
-// window, with pulsing (stretched) tiles, fades, tints, mirrors and pictures at the edges,
+// window, with pulsing (stretched) tiles, texts, fades, tints, mirrors and pictures at the edges,
 // and with changes small enough that only their places are drawn again.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,11 @@ std::vector<draw_cmd> frame(int n) {
     f.push_back(sprite_cmd{"spr_nota1", 0, 80, 960, -0.8, 0.8, 0});
     f.push_back(sprite_cmd{"spr_letras_portada", 0, 300, 120 + t, 0.7, 0.7, 0, flat(white),
                            0.3 + t * 0.05});
+    // Texts: at their own size, stretched, in an ink of their own, moving.
+    f.push_back(text_cmd{"fnt_letras", "Hola", 300, 600 + t, halign::center, valign::middle, 1, 1,
+                         0, flat(white)});
+    f.push_back(text_cmd{"fnt_letras", "Correct!", 300.4, 760, halign::center, valign::middle, 1.2,
+                         1.2, 0, flat(colour::hex(0x3366FF))});
     const double x = (n - 8) * 7.5;
     for (const auto& [cx, cy] : {std::pair{170.0, 420.0},
                                  {430.3, 690.6},
@@ -43,7 +48,9 @@ std::vector<draw_cmd> frame(int n) {
                                  {420.25, 322.5},
                                  {-12.0, 700.0},
                                  {590.0, 1067.0},
-                                 {300.0, 128.0}})
+                                 {300.0, 128.0},
+                                 {300.0, 606.0},
+                                 {300.0, 760.0}})
         f.push_back(rect_cmd{cx - 40 + x, cy - 3.5, cx - 31 + x, cy + 3.25, white, 1});
     return f;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace pikuro::sdl {
 
 // Blends `c` at its alpha over `area` of a surface in the RGB888 format, as SDL's software
@@ -9,5 +11,11 @@ namespace pikuro::sdl {
 // at a time; this works through a row in a loop the compiler vectorises. False (and nothing
 // drawn) for any other format.
 bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c);
+
+// The same fill blended over other pixels: `under` (RGB888 too, `area`'s size, rows
+// `under_pitch` pixels apart) as if it had been copied into `area` first, in one pass. False
+// (and nothing drawn) for any other format, or where `area` reaches past the surface.
+bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const std::uint32_t* under,
+                     int under_pitch);
 
 }  // namespace pikuro::sdl

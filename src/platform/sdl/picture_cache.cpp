@@ -6,6 +6,7 @@
 
 #include "platform/sdl/asset_files.hpp"
 #include "platform/sdl/picture_check.hpp"
+#include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_colour.hpp"
 
 namespace pikuro::sdl {
@@ -140,26 +141,13 @@ SDL_Texture* picture_cache::opaque_texture(const SDL_Surface* s) {
     if (!software_ || output_format_ != SDL_PIXELFORMAT_RGB888 ||
         s->format->format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    // Streaming, so that the canvas can read it (a fade blended over it in one pass).
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
     if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
         SDL_DestroyTexture(tex);
         tex = nullptr;
     }
-    return tex;
-}
-
-SDL_Texture* picture_cache::readable_texture(const SDL_Surface* s) {
-    // On the software renderer the canvas draws turned pictures itself, reading a streaming
-    // texture's pixels where the renderer keeps them; elsewhere a texture is only drawn.
-    if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
-        SDL_DestroyTexture(tex);
-        return nullptr;
-    }
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return tex;
 }
 
@@ -176,7 +164,7 @@ const texture_store::entry* picture_cache::keep(const picture_spec& spec, decode
         kept = d.surface;
     } else if (d.surface) {
         if (d.opaque) tex = opaque_texture(d.surface);
-        if (!tex) tex = readable_texture(d.surface);
+        if (!tex && software_) tex = readable_texture(renderer_, d.surface);
         if (!tex) tex = SDL_CreateTextureFromSurface(renderer_, d.surface);
         SDL_FreeSurface(d.surface);
     }
@@ -196,6 +184,35 @@ const texture_store::entry* picture_cache::picture(const picture_spec& spec) {
 
 const texture_store::entry* picture_cache::background(const std::string& name) {
     return picture(background_spec(name));
+}
+
+const texture_store::entry* picture_cache::on_black(const picture_spec& spec, Uint32 format) {
+    const std::string key = spec.key() + "|on black";
+    if (const auto* e = store_.find(key)) return e;
+    const auto* pic = picture(spec);
+    if (!pic || !pic->texture) return nullptr;
+    const locked_texture pixels(pic->texture);
+    if (!pixels) return nullptr;
+    // What the renderer does every frame: the output cleared to black, the picture blended
+    // over it pixel for pixel by SDL's own blit.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.pixels(), pixels.w(), pixels.h(), 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pixels.w(), pixels.h(), 32, format);
+    SDL_Texture* tex = nullptr;
+    if (src && out && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND) == 0 &&
+        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 255)) == 0 &&
+        SDL_BlitSurface(src, nullptr, out, nullptr) == 0) {
+        tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, out->w, out->h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, out->pixels, out->pitch) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(out);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    return &store_.put(key, tex, true);
 }
 
 void picture_cache::set_fade(const texture_store::entry& e, double alpha) {

@@ -8,10 +8,11 @@
 //   size_of(), screen_size()   the output pixels a sprite and the screen cover
 //   sprite_spec(), background_spec()   the picture a draw needs
 //   picture(), background()    the kept picture, decoded here if nothing decoded it ahead
+//   on_black()                 a translucent background as it looks over the clear
 //   decode_ahead(), decode_together(), adopt_decoded()   the loader's thread
 //   set_fade()                 a fading picture's texture rewritten at the alpha drawn
-//   (private) keep(), opaque_texture(), readable_texture()   the texture made: tinted, in
-//                              the output's format, readable where the canvas turns it
+//   (private) keep(), opaque_texture()   the texture made: tinted, in the output's format,
+//                              readable where the canvas copies it itself
 //
 // On the software renderer an opaque picture is kept in the window's own format (its copies
 // are copies of rows), and a picture faded by an alpha is kept in memory too and its texture
@@ -71,6 +72,10 @@ public:
     // The picture as kept (its texture null when it cannot be had: logged once).
     const texture_store::entry* picture(const picture_spec& spec);
     const texture_store::entry* background(const std::string& name);
+    // A translucent picture as drawn over the black of a cleared output of `format` at its
+    // own size, kept opaque in that format (copies of rows): a background with nothing
+    // beneath it looks the same every frame. Null where the picture cannot be read.
+    const texture_store::entry* on_black(const picture_spec& spec, Uint32 format);
     // Rewrites a fading picture's texture at `alpha`, unless it holds it at that already.
     void set_fade(const texture_store::entry& e, double alpha);
 
@@ -103,9 +108,6 @@ private:
     // An opaque picture's texture in the output's format, where that makes copies of it
     // plain copies of rows (null elsewhere).
     SDL_Texture* opaque_texture(const SDL_Surface* s);
-    // On the software renderer, a streaming texture whose pixels the canvas can read to
-    // draw the picture turned (null elsewhere).
-    SDL_Texture* readable_texture(const SDL_Surface* s);
     // Tints a decoded picture as `spec` says, makes its texture and keeps it in the store.
     const texture_store::entry* keep(const picture_spec& spec, decoded_picture& d);
 

@@ -155,6 +155,7 @@ void sdl_canvas::set_density(double density) {
 std::size_t sdl_canvas::first_visible(bool& covered) {
     // From the end: what lies beneath the last cover is neither drawn nor decoded now.
     covered = false;
+    on_black_.clear();
     std::size_t g = groups_.size();
     for (std::size_t i = frame_.size(); i-- > 0;) {
         while (g > 0 && groups_[g - 1].first > i) --g;
@@ -173,7 +174,25 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
             return i;
         }
     }
+    // A translucent background with nothing beneath it but the clear: drawn as it looks
+    // over the black, opaque.
+    if (const auto* b = frame_.empty() ? nullptr : std::get_if<background_cmd>(&frame_[0]))
+        if (on_black(*b)) covered = true, on_black_ = b->name;
     return 0;
+}
+
+const texture_store::entry* sdl_canvas::on_black(const background_cmd& b) {
+    // On the software renderer, where the background is copied pixel for pixel.
+    SDL_Surface* out = software_ ? shows_->surface(renderer_) : nullptr;
+    if (!out || to_.baking || SDL_GetRenderTarget(renderer_)) return nullptr;
+    const auto* p = pictures_.background(b.name);
+    if (!p || !p->texture || p->opaque) return nullptr;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (p->w != static_cast<int>(static_cast<float>(virtual_width) * sx) ||
+        p->h != static_cast<int>(static_cast<float>(virtual_height) * sy))
+        return nullptr;
+    return pictures_.on_black(pictures_.background_spec(b.name), out->format->format);
 }
 
 void sdl_canvas::note_sizes() {
@@ -210,7 +229,10 @@ void sdl_canvas::render_frame(bool covered) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    for (const auto& it : items_of(frame_, groups_)) render_item(it);
+    const auto items = items_of(frame_, groups_);
+    // The splash's cover: a background and a translucent fill over it, drawn in one pass.
+    const bool faded = items.size() >= 2 && render_faded_background(items[0], items[1]);
+    for (std::size_t i = faded ? 2 : 0; i < items.size(); ++i) render_item(items[i]);
 }
 
 bool sdl_canvas::can_draw_changes() {

@@ -119,6 +119,9 @@ private:
     // Index of the first draw from which the picture is drawn: the last draw that covers
     // the whole screen opaquely (0 if none); `covered` tells whether one does.
     std::size_t first_visible(bool& covered);
+    // The background `b` as it looks over the clear, opaque (picture_cache::on_black), where
+    // it is translucent and copied pixel for pixel into pixels the canvas can read.
+    const texture_store::entry* on_black(const background_cmd& b);
     // Counts the sizes the frame draws its pictures at, before any is drawn, so that every
     // draw of a picture in the frame agrees on whether its size is animated.
     void note_sizes();
@@ -141,6 +144,9 @@ private:
     void render(const draw_cmd& cmd);
 
     // --- Each kind of draw (sdl_canvas_draws.cpp) ---
+    // The picture a background draws (the frame's first, over the clear, as on_black() has
+    // it), keeping count of the backgrounds drawn.
+    const texture_store::entry* background_picture(const background_cmd& b);
     void render_background(const background_cmd& b);
     void render_sprite(const sprite_cmd& s);
     void render_text(const text_cmd& t);
@@ -157,8 +163,17 @@ private:
     // not stretched, or on other renderers.
     bool render_stretched(SDL_Texture* tex, const placed_line& l, const text_cmd& t, double alpha);
     void render_rect(const rect_cmd& r);
+    // The window's pixels where the canvas may blend into them whole (the software renderer,
+    // no target, cut or borders); else null.
+    SDL_Surface* whole_output();
+    // The output pixels the renderer fills for `area` (virtual pixels).
+    SDL_Rect fill_pixels(const SDL_FRect& area) const;
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
+    // The opaque background `under` and the translucent fill of the whole screen `over` it,
+    // drawn in one pass through the window's pixels (blend_fill_over); false, with nothing
+    // drawn, where that cannot be.
+    bool render_faded_background(const item& under, const item& over);
     void render_round_rect(const round_rect_cmd& r);
     // The box's triangles, in `col`, as the draw blend mode blends them.
     void fill_round_rect(const round_rect_cmd& r, SDL_Color col);
@@ -204,6 +219,7 @@ private:
     std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
     std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
     std::string shown_background_;       // the key of the last background drawn
+    std::string on_black_;  // the frame's first draw, a translucent background drawn opaque
     const bool software_;         // the renderer draws into memory that keeps the last picture
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;

@@ -8,9 +8,18 @@
 #include <string>
 
 #include "platform/sdl/blend_fill.hpp"
+#include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 
 namespace pikuro::sdl {
+namespace {
+
+SDL_FRect area_of(const rect_cmd& r) {
+    return {static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
+            static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+}
+
+}  // namespace
 
 std::array<SDL_FPoint, 4> sdl_canvas::corners_at(double left, double top, double w, double h,
                                                  double cx, double cy, double angle) const {
@@ -72,16 +81,23 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
         auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
         p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
     }
+    // Streaming on the software renderer, whose textures the canvas reads (draw_upright).
     SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex) SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
     return tex;
 }
 
-void sdl_canvas::render_background(const background_cmd& b) {
+const texture_store::entry* sdl_canvas::background_picture(const background_cmd& b) {
     const auto spec = pictures_.background_spec(b.name);
     if (shown_background_ != spec.key()) backgrounds_.insert(shown_background_ = spec.key());
-    const auto* scaled = pictures_.picture(spec);
+    const auto* scaled = b.name == on_black_ ? on_black(b) : nullptr;
+    return scaled ? scaled : pictures_.picture(spec);
+}
+
+void sdl_canvas::render_background(const background_cmd& b) {
+    const auto* scaled = background_picture(b);
     if (!scaled || !scaled->texture) return;
     SDL_SetTextureBlendMode(scaled->texture,
                             scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -227,14 +243,28 @@ void sdl_canvas::render_rect(const rect_cmd& r) {
     // A plain fill: far cheaper than two triangles on the software renderer (the splash's
     // black cover is the whole screen).
     const SDL_Color col = to_sdl(r.c, alpha);
-    const SDL_FRect area{
-        static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
-        static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
+    const SDL_FRect area = area_of(r);
     if (col.a > 0 && col.a < 255 && blend_in_place(area, col)) return;
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Surface* sdl_canvas::whole_output() {
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
+        SDL_RenderIsClipEnabled(renderer_) || has_borders())
+        return nullptr;
+    return shows_->surface(renderer_);
+}
+
+SDL_Rect sdl_canvas::fill_pixels(const SDL_FRect& area) const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // Its scaled corner and size, cut to whole pixels toward zero, in SDL's float arithmetic
+    // (SDL_RenderFillRectsF: 600 x 1.8f is 1080, where doubles give 1079.99997).
+    return {static_cast<int>(area.x * sx), static_cast<int>(area.y * sy),
+            std::max(static_cast<int>(area.w * sx), 1), std::max(static_cast<int>(area.h * sy), 1)};
 }
 
 bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
@@ -243,22 +273,45 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
     // queued before it has been drawn. Only where the output is the window's surface (in
     // the one format blend_fill knows), whole, with no cut and no borders; elsewhere the
     // renderer fills.
-    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) ||
-        SDL_RenderIsClipEnabled(renderer_) || has_borders())
-        return false;
-    SDL_RenderFlush(renderer_);
-    SDL_Surface* out = shows_->surface(renderer_);
+    SDL_Surface* out = whole_output();
     if (!out) return false;
+    SDL_RenderFlush(renderer_);
+    return blend_fill(out, fill_pixels(area), col);
+}
+
+bool sdl_canvas::render_faded_background(const item& under, const item& over) {
+    auto alone = [&](const item& it) {
+        return it.count == 1 && std::none_of(groups_.begin(), groups_.end(), [&](const group& g) {
+                   return g.first == it.first;
+               });
+    };
+    const auto* b = std::get_if<background_cmd>(&frame_[under.first]);
+    const auto* r = std::get_if<rect_cmd>(&frame_[over.first]);
+    if (!b || !r || !alone(under) || !alone(over)) return false;
+    const SDL_Color col = to_sdl(r->c, std::clamp(r->alpha, 0.0, 1.0));
+    SDL_Surface* out = col.a > 0 && col.a < 255 ? whole_output() : nullptr;
+    if (!out) return false;
+    // The background copied pixel for pixel, in the output's own format (a copy of rows),
+    // exactly where the fill blends.
+    const auto* pic = background_picture(*b);
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (!pic || !pic->texture || !pic->opaque ||
+        SDL_QueryTexture(pic->texture, &format, nullptr, &tw, &th) != 0 ||
+        format != out->format->format)
+        return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    // The output pixels the renderer would fill: its scaled corner and size, cut to whole
-    // pixels toward zero, in SDL's double arithmetic (in float 600 x 1.8 comes to 1080, where
-    // SDL's own fill stops at 1079).
-    const double dx = sx, dy = sy;
-    const SDL_Rect px{static_cast<int>(area.x * dx), static_cast<int>(area.y * dy),
-                      std::max(static_cast<int>(area.w * dx), 1),
-                      std::max(static_cast<int>(area.h * dy), 1)};
-    return blend_fill(out, px, col);
+    const SDL_Rect copied{0, 0, static_cast<int>(static_cast<float>(virtual_width) * sx),
+                          static_cast<int>(static_cast<float>(virtual_height) * sy)};
+    const SDL_Rect filled = fill_pixels(area_of(*r));
+    if (copied.w != tw || copied.h != th || copied.w > out->w || copied.h > out->h ||
+        !SDL_RectEquals(&copied, &filled))
+        return false;
+    const locked_texture pixels(pic->texture);
+    if (!pixels) return false;
+    SDL_RenderFlush(renderer_);
+    return blend_fill_over(out, filled, col, pixels.pixels(), pixels.pitch() / 4);
 }
 
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {

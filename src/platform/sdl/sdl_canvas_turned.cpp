@@ -4,8 +4,8 @@
 // were most of a frame. The canvas puts the corners where SDL would, as whole output
 // pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
 #include "platform/sdl/locked_surface.hpp"
-#include "platform/sdl/locked_texture.hpp"
 #include "platform/sdl/presenter.hpp"
+#include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/turned_copy.hpp"
 

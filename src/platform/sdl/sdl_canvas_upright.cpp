@@ -8,8 +8,8 @@
 
 #include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/locked_surface.hpp"
-#include "platform/sdl/locked_texture.hpp"
 #include "platform/sdl/presenter.hpp"
+#include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 
 namespace pikuro::sdl {

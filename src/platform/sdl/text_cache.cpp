@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_colour.hpp"
+#include "platform/sdl/window_renderer.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -82,6 +84,23 @@ text_cache::text_cache(SDL_Renderer* renderer, const manifest& assets, texture_s
 
 text_cache::~text_cache() { close_fonts(); }
 
+SDL_Texture* text_cache::made_from(const SDL_Surface* s) {
+    if (SDL_Texture* tex = readable_texture(renderer_, s)) return tex;
+    return SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(s));
+}
+
+SDL_Texture* text_cache::readable_copy(SDL_Texture* target, int w, int h) {
+    // Only where the canvas reads textures: the software renderer, drawing into `target`.
+    if (!software_renderer(renderer_) || SDL_GetRenderTarget(renderer_) != target) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* tex = nullptr;
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                  s->pitch) == 0)
+        tex = readable_texture(renderer_, s);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
 void text_cache::close_fonts() {
     for (auto& [_, f] : fonts_)
         if (f) TTF_CloseFont(f);
@@ -142,14 +161,14 @@ const texture_store::entry* text_cache::line(const std::string& font_name, const
         if (plain && plain->pixels)
             if (SDL_Surface* s = SDL_DuplicateSurface(plain->pixels)) {
                 apply_tint(s, ink);
-                tex = SDL_CreateTextureFromSurface(renderer_, s);
+                tex = made_from(s);
                 SDL_FreeSurface(s);
             }
     } else if (!text.empty()) {
         // Kept in memory too, for the line's other colours.
         white_pixels = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (white_pixels) {
-            tex = SDL_CreateTextureFromSurface(renderer_, white_pixels);
+            tex = made_from(white_pixels);
             ++rasterised_;
         }
     }
@@ -213,7 +232,12 @@ const texture_store::entry* text_cache::stretched(const std::string& font_name,
     SDL_SetTextureAlphaMod(from, 255);
     SDL_RenderCopy(renderer_, from, nullptr, nullptr);
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_Texture* kept = readable_copy(out, w, h);
     SDL_SetRenderTarget(renderer_, was);
+    if (kept) {
+        SDL_DestroyTexture(out);
+        out = kept;
+    }
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     return &store_.put(key, out, false);
 }

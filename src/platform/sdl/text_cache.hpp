@@ -89,6 +89,11 @@ public:
 
 private:
     void close_fonts();
+    // A texture of `s`: readable on the software renderer (readable_texture.hpp).
+    SDL_Texture* made_from(const SDL_Surface* s);
+    // What was drawn into `target` (w x h, the render target now) as a readable texture, on
+    // the software renderer; else null, and `target` is kept as it is.
+    SDL_Texture* readable_copy(SDL_Texture* target, int w, int h);
 
     SDL_Renderer* renderer_;
     const manifest& assets_;

@@ -24,9 +24,12 @@ inline const output_size output_sizes[] = {
     {1440, 2592, SDL_PIXELFORMAT_RGB888}, {700, 1080, SDL_PIXELFORMAT_RGB888},
     {600, 1301, SDL_PIXELFORMAT_RGB888},  {1001, 1537, SDL_PIXELFORMAT_RGB888}};
 
-// Shows nothing; gives the canvas the pixels it draws into, or none (then SDL draws all).
+// Shows nothing; gives the canvas the pixels it draws into, or none (then SDL draws all),
+// and their format either way (as a window's).
 struct surface_presenter : presenter {
     SDL_Surface* pixels = nullptr;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    Uint32 pixel_format(SDL_Renderer*) const override { return format; }
     void whole(SDL_Renderer* r) override { SDL_RenderFlush(r); }
     void places(SDL_Renderer* r, const std::vector<SDL_Rect>&) override { SDL_RenderFlush(r); }
     SDL_Surface* surface(SDL_Renderer*) const override { return pixels; }
@@ -40,6 +43,7 @@ struct surface_output {
         : surface(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, s.format)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {
         SDL_RenderSetLogicalSize(renderer, 600, 1080);
+        shows.format = s.format;
         if (own_copy) shows.pixels = surface;
     }
     ~surface_output() {

@@ -5,6 +5,12 @@
 
 namespace pikuro::sdl {
 
+// On the software renderer the canvas copies pictures and texts itself, reading a streaming
+// texture's pixels where the renderer keeps them (a streaming texture of ARGB8888 draws as
+// any texture of that format does). A copy of `s` (ARGB8888) as such a texture, blended;
+// null on other renderers or formats, where a texture is only drawn.
+SDL_Texture* readable_texture(SDL_Renderer* renderer, const SDL_Surface* s);
+
 // The pixels of a streaming ARGB8888 texture, readable while this lives (on the software
 // renderer, where the texture keeps them, they are the very pixels it draws from).
 class locked_texture {
