@@ -8,7 +8,7 @@ namespace pikuro::sdl {
 // Blends `c` at its alpha over `area` of a surface in the RGB888 format, as SDL's software
 // renderer blends a rectangle fill, to the bit: each channel becomes the colour times the
 // alpha plus the pixel times the rest, each cut down to a whole 255th. SDL does this a pixel
-// at a time; this works through a row in a loop the compiler vectorises. False (and nothing
+// at a time; this works sixteen bytes at once where SSE2 is there. False (and nothing
 // drawn) for any other format.
 bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c);
 

@@ -128,7 +128,20 @@ private:
     // The picture a background or a sprite draw needs (none for other draws).
     std::optional<picture_spec> spec_of(const draw_cmd& cmd) const;
     // Draws the frame's list; `covered`: its first draw covers the whole screen opaquely.
-    void render_frame(bool covered);
+    // `keep_beneath_last`: the picture beneath the last draw is kept (keep_scene()).
+    void render_frame(bool covered, bool keep_beneath_last = false);
+
+    // --- Fades over a still screen (sdl_canvas_fades.cpp) ---
+    // The colour of the frame's last draw, where it is a translucent fill of the whole
+    // screen blended into pixels the canvas can read (whole_output()).
+    std::optional<SDL_Color> fade_over_all();
+    // Keeps the output's pixels as they are now, as the picture beneath a fade.
+    void keep_scene();
+    void drop_scene();
+    // The fade `col` blended over the kept picture into the output, where the frame's draws
+    // beneath it (their `keys`, the fade's the last) are those the picture was kept under;
+    // false, with nothing drawn, elsewhere.
+    bool fade_from_scene(SDL_Color col, const std::vector<std::string>& keys);
     // The virtual screen leaves part of the output around it (a window of other proportions).
     bool has_borders() const;
     // The software renderer keeps the last picture in the output: when only a small part
@@ -166,7 +179,8 @@ private:
     // The window's pixels where the canvas may blend into them whole (the software renderer,
     // no target, cut or borders); else null.
     SDL_Surface* whole_output();
-    // The output pixels the renderer fills for `area` (virtual pixels).
+    // The virtual pixels a fill covers, and the output pixels the renderer fills for them.
+    static SDL_FRect area_of(const rect_cmd& r);
     SDL_Rect fill_pixels(const SDL_FRect& area) const;
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
@@ -233,6 +247,9 @@ private:
     std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
     std::optional<SDL_Rect> clip_;        // the renderer's clip, as the canvas set it
     std::vector<std::uint32_t> stretched_;  // where draw_upright() stretches a picture
+    std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
+    int scene_w_ = 0, scene_h_ = 0;
+    std::vector<std::string> scene_keys_;  // the keys of the draws beneath it
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;

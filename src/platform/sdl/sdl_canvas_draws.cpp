@@ -12,14 +12,10 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
 namespace pikuro::sdl {
-namespace {
-
-SDL_FRect area_of(const rect_cmd& r) {
+SDL_FRect sdl_canvas::area_of(const rect_cmd& r) {
     return {static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
             static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
 }
-
-}  // namespace
 
 std::array<SDL_FPoint, 4> sdl_canvas::corners_at(double left, double top, double w, double h,
                                                  double cx, double cy, double angle) const {

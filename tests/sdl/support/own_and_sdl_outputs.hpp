@@ -71,13 +71,16 @@ public:
         }
     }
 
-    // "" when every pixel is the same; else the output, how many differ and the first.
+    // "" when every pixel is the same; else the output, how many differ and the first. An
+    // RGB888 pixel's top byte is no part of it (the display never reads it, and SDL's own
+    // blitters leave it as they find it or clear it, one or the other).
     std::string differing() const {
         const auto* a = static_cast<const Uint32*>(own_.surface->pixels);
         const auto* b = static_cast<const Uint32*>(sdl_.surface->pixels);
+        const Uint32 mask = size_.format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFF : 0xFFFFFFFF;
         int differ = 0, first = -1;
         for (int i = 0; i < size_.w * size_.h; ++i)
-            if (a[i] != b[i] && differ++ == 0) first = i;
+            if (((a[i] ^ b[i]) & mask) != 0 && differ++ == 0) first = i;
         if (differ == 0) return "";
         return std::to_string(size_.w) + "x" + std::to_string(size_.h) + " " +
                SDL_GetPixelFormatName(size_.format) + ": " + std::to_string(differ) +
