@@ -91,8 +91,9 @@ void keep_moving(pikuro::sdl::sdl_game& g, scene s, int frames_run) {
         if (!part.over(*g.world)) return;
         g.world->restart_game();
         g.run(part.first);
-    } else if (s == scene::result && frames_run % 120 == 0) {
-        // A chain of hearts falls for 120 frames: a new one starts as the last one ends.
+    } else if (s == scene::result && frames_run % 120 == 1) {
+        // A chain of hearts falls for 120 frames: a new one starts as the last one ends, and
+        // at the first frame of each run, whatever the run before left.
         if (auto* r = g.world->find<pikuro::main_resultado>()) pikuro::start_result_hearts(*r);
     }
 }

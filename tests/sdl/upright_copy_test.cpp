@@ -1,7 +1,7 @@
 // On the software renderer the canvas copies upright pictures itself, blended and stretched,
 // where SDL would copy them: every pixel must be the one SDL draws. The same frames go to
 // two outputs, one drawn by the canvas's own copy and one left to SDL, at several sizes of
-// window, with pulsing (stretched) tiles, texts, fades, tints, mirrors and pictures at the edges,
+// window, with pulsing (stretched) tiles, texts, boxes, fades, tints, mirrors, pictures at edges,
 // and with changes small enough that only their places are drawn again.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,12 @@ std::vector<draw_cmd> frame(int n) {
     f.push_back(sprite_cmd{"spr_nota1", 0, 80, 960, -0.8, 0.8, 0});
     f.push_back(sprite_cmd{"spr_letras_portada", 0, 300, 120 + t, 0.7, 0.7, 0, flat(white),
                            0.3 + t * 0.05});
+    // Boxes, as the result's badge has them: a shadow, opaque plates.
+    const double bx = 470, by = 520 + t;
+    f.push_back(round_rect_cmd{bx - 40, by - 40, bx + 44, by + 44, 40, 40, black, 0.5});
+    f.push_back(round_rect_cmd{bx - 44, by - 44, bx + 40, by + 40, 40, 40, white, 1});
+    f.push_back(
+        round_rect_cmd{bx - 37, by - 37, bx + 33, by + 33, 33, 33, colour::hex(0x33AA55), 1});
     // Texts: at their own size, stretched, in an ink of their own, moving.
     f.push_back(text_cmd{"fnt_letras", "Hola", 300, 600 + t, halign::center, valign::middle, 1, 1,
                          0, flat(white)});
@@ -50,7 +56,8 @@ std::vector<draw_cmd> frame(int n) {
                                  {590.0, 1067.0},
                                  {300.0, 128.0},
                                  {300.0, 606.0},
-                                 {300.0, 760.0}})
+                                 {300.0, 760.0},
+                                 {470.0, 528.0}})
         f.push_back(rect_cmd{cx - 40 + x, cy - 3.5, cx - 31 + x, cy + 3.25, white, 1});
     return f;
 }

@@ -194,7 +194,7 @@ private:
     // Fills the box whose outline is `v` (its centre, then `per_corner` points of each
     // corner) in parts that each test few pixels; false where the parts would not tile it.
     bool fill_round_rect_in_parts(const std::vector<SDL_Vertex>& v, int per_corner);
-    // A translucent box on the software renderer, copied from a texture filled once; false
+    // A box on the software renderer, copied from a texture filled once; false
     // where it cannot be.
     bool render_kept_round_rect(const round_rect_cmd& r);
     void render_line(const line_cmd& l);
@@ -206,6 +206,11 @@ private:
     // for a rectangle and copy, blended or stretched by the canvas itself into the same
     // pixels (blend_copy.hpp); false where the renderer must draw it (sdl_canvas_upright.cpp).
     bool draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
+    // The pixels `from` of `tex` copied to `dst` (virtual pixels) as SDL_RenderCopyF copies
+    // them, by the canvas where it can (as draw_upright()); false elsewhere, nothing drawn.
+    bool copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst);
+    // All of `tex` copied to `dst`, by the canvas where it can, else by SDL.
+    void copy_whole(SDL_Texture* tex, const SDL_FRect& dst);
     // The output pixels a draw may change, in the renderer's viewport `view` (output pixels)
     // at its scale: the canvas's clip as SDL scales and cuts it, or the whole viewport.
     SDL_Rect output_clip(const SDL_Rect& view, float sx, float sy) const;

@@ -226,7 +226,7 @@ void sdl_canvas::render_group(const group& g) {
     const SDL_FRect dst{static_cast<float>(composed->x), static_cast<float>(composed->y),
                         static_cast<float>((composed->w + 0.25) / density_),
                         static_cast<float>((composed->h + 0.25) / density_)};
-    SDL_RenderCopyF(renderer_, composed->texture, nullptr, &dst);
+    copy_whole(composed->texture, dst);
 }
 
 void sdl_canvas::render_rect(const rect_cmd& r) {
@@ -312,7 +312,7 @@ bool sdl_canvas::render_faded_background(const item& under, const item& over) {
 
 void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
     const double alpha = std::clamp(r.alpha, 0.0, 1.0);
-    if (software_ && !to_.baking && alpha > 0 && alpha < 1 && render_kept_round_rect(r)) return;
+    if (software_ && !to_.baking && alpha > 0 && render_kept_round_rect(r)) return;
     fill_round_rect(r, to_sdl(r.c, alpha));
 }
 
@@ -435,7 +435,7 @@ bool sdl_canvas::render_kept_round_rect(const round_rect_cmd& r) {
     const SDL_FRect dst{static_cast<float>(kept->x), static_cast<float>(kept->y),
                         static_cast<float>((kept->w + 0.25) / sx),
                         static_cast<float>((kept->h + 0.25) / sx)};
-    SDL_RenderCopyF(renderer_, kept->texture, nullptr, &dst);
+    copy_whole(kept->texture, dst);
     return true;
 }
 

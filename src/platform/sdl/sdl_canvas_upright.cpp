@@ -43,8 +43,6 @@ SDL_Rect sdl_canvas::output_clip(const SDL_Rect& view, float sx, float sy) const
 }
 
 bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
-    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) || !blend_copy_is_sdls())
-        return false;
     // Untinted, upright, and neither empty nor mirrored: what SDL copies as a rectangle,
     // its top left corner the first, its bottom right the third.
     for (const auto& k : v)
@@ -52,7 +50,37 @@ bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     const auto &tl = v[0], &tr = v[1], &br = v[2], &bl = v[3];
     if (tl.position.x != bl.position.x || tr.position.x != br.position.x ||
         tl.position.y != tr.position.y || bl.position.y != br.position.y ||
-        !(tl.position.x < br.position.x) || !(tl.position.y < br.position.y))
+        !(tl.position.x < br.position.x) || !(tl.position.y < br.position.y) ||
+        tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x ||
+        tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y)
+        return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    // The texture's pixels as SDL cuts them from the corners' coordinates (in floats).
+    const auto ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+    SDL_Rect from{static_cast<int>(tl.tex_coord.x * ftw), static_cast<int>(tl.tex_coord.y * fth),
+                  0, 0};
+    from.w = static_cast<int>(br.tex_coord.x * ftw - static_cast<float>(from.x));
+    from.h = static_cast<int>(br.tex_coord.y * fth - static_cast<float>(from.y));
+    if (from.w <= 0 || from.h <= 0) return false;
+    return copy_upright(tex, from,
+                        {tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                         br.position.y - tl.position.y});
+}
+
+void sdl_canvas::copy_whole(SDL_Texture* tex, const SDL_FRect& dst) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    int tw = 0, th = 0;
+    // SDL copies with the texture's own tint, which only the renderer applies.
+    if (SDL_GetTextureColorMod(tex, &r, &g, &b) == 0 && SDL_GetTextureAlphaMod(tex, &a) == 0 &&
+        (r & g & b & a) == 255 && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+        copy_upright(tex, {0, 0, tw, th}, dst))
+        return;
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
+bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst) {
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) || !blend_copy_is_sdls())
         return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
@@ -65,40 +93,29 @@ bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
                  out->format->format != SDL_PIXELFORMAT_RGB888))
         return false;
-    // The texture's pixels as SDL cuts them from the corners' coordinates (in floats)...
-    const auto ftw = static_cast<float>(tw), fth = static_cast<float>(th);
-    SDL_Rect from{static_cast<int>(tl.tex_coord.x * ftw), static_cast<int>(tl.tex_coord.y * fth),
-                  0, 0};
-    from.w = static_cast<int>(br.tex_coord.x * ftw - static_cast<float>(from.x));
-    from.h = static_cast<int>(br.tex_coord.y * fth - static_cast<float>(from.y));
-    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x ||
-        tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y || from.w <= 0 ||
-        from.h <= 0)
-        return false;
     const SDL_Rect whole_texture{0, 0, tw, th};
     if (!SDL_IntersectRect(&from, &whole_texture, &from)) return false;
     // ...and the output pixels it goes to: the rectangle in virtual pixels (left to SDL when
     // it reaches past the viewport), scaled, each cut toward zero, moved by the borders.
     SDL_Rect logical{};
     SDL_RenderGetViewport(renderer_, &logical);
-    const float w = br.position.x - tl.position.x, h = br.position.y - tl.position.y;
-    if (tl.position.x < 0 || tl.position.y < 0 ||
-        tl.position.x + w > static_cast<float>(logical.w) ||
-        tl.position.y + h > static_cast<float>(logical.h))
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > static_cast<float>(logical.w) ||
+        dst.y + dst.h > static_cast<float>(logical.h))
         return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     const SDL_Rect view = output_viewport(renderer_);
-    SDL_Rect to{static_cast<int>(tl.position.x * sx) + view.x,
-                static_cast<int>(tl.position.y * sy) + view.y, static_cast<int>(w * sx),
-                static_cast<int>(h * sy)};
+    SDL_Rect to{static_cast<int>(dst.x * sx) + view.x, static_cast<int>(dst.y * sy) + view.y,
+                static_cast<int>(dst.w * sx), static_cast<int>(dst.h * sy)};
     if (to.w <= 0 || to.h <= 0) return false;
     const SDL_Rect surface{0, 0, out->w, out->h};
     const SDL_Rect clip = cut(output_clip(view, sx, sy), surface);
     const bool stretched = from.w != to.w || from.h != to.h;
     SDL_Rect inside{};
-    if (stretched && !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to)))
-        return false;  // SDL stretches a copy the clip cuts from a part of the picture
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (stretched && (SDL_GetTextureScaleMode(tex, &mode) != 0 || mode != SDL_ScaleModeLinear ||
+                      !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to))))
+        return false;  // stretched otherwise, or from a part of the picture where the clip cuts
     const locked_texture pixels(tex);
     if (!pixels) return false;
     const std::uint32_t* src = pixels.pixels();
