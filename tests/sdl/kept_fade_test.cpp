@@ -14,7 +14,7 @@ namespace pikuro::sdl {
 namespace {
 
 // Frames 0-8 fade out (a heart moves at frame 4, the text at 6); 9-17 fade in over another
-// screen; 18-21 have no fade and a heart moving; 22-25 fade out again; 26-28 fade a bare
+// screen, under a banner; 18-21 have no fade and a heart moving; 22-25 fade out again; 26-28 fade a bare
 // background (drawn in one pass with its fade, nothing kept).
 std::vector<draw_cmd> frame(int n) {
     if (n >= 26) return {background_cmd{"spr_fondo_menu"}, rect_cmd{0, 0, 600, 1080, black, n * 0.02}};
@@ -30,6 +30,11 @@ std::vector<draw_cmd> frame(int n) {
     if (n >= 9 && n < 18) a = (18 - n) * 0.1;
     if (n >= 22) a = (n - 21) * 0.15;
     if (a > 0) f.push_back(rect_cmd{0, 0, 600, 1080, black, a});
+    if (second) {  // a banner over the fade, as an ad's is, its text changing
+        f.push_back(rect_cmd{0, 990, 600, 1080, colour::hex(0xFFFFFF), 1});
+        f.push_back(text_cmd{"fnt_letras", n % 2 ? "Ad" : "Ad!", 300, 1035, halign::center,
+                             valign::middle, 0.6, 0.6, 0, flat(black)});
+    }
     return f;
 }
 

@@ -116,16 +116,16 @@ void sdl_canvas::end_frame() {
     std::vector<SDL_Rect> extents;
     // A fade over the whole screen changes every pixel: the picture beneath it is kept.
     const auto fade = fade_over_all();
-    if (fade && fade_from_scene(*fade, keys)) {
+    if (fade && (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents))) {
         shows_->whole(renderer_);
     } else if (!fade && can_draw_changes() && draw_changes(covered, keys, extents)) {
         drop_scene();
         shows_->places(renderer_, places_drawn_);
     } else {
         scene_w_ = scene_h_ = 0;  // kept again beneath this frame's fade, or dropped
-        render_frame(covered, fade.has_value());
-        if (fade && scene_w_ > 0)
-            scene_keys_.assign(keys.begin(), keys.end() - 1);
+        render_frame(covered, fade ? std::optional(fade->item) : std::nullopt);
+        if (fade)
+            kept_beneath(*fade, keys);
         else
             drop_scene();
         shows_->whole(renderer_);
@@ -232,7 +232,7 @@ bool sdl_canvas::has_borders() const {
     return view.x != 0 || view.y != 0 || view.w != ow || view.h != oh;
 }
 
-void sdl_canvas::render_frame(bool covered, bool keep_beneath_last) {
+void sdl_canvas::render_frame(bool covered, std::optional<std::size_t> keep_beneath) {
     // A cover of the whole virtual screen makes the clear needless, unless the output has
     // borders around the virtual screen.
     if (!covered || has_borders()) {
@@ -243,7 +243,7 @@ void sdl_canvas::render_frame(bool covered, bool keep_beneath_last) {
     // The splash's cover: a background and a translucent fill over it, drawn in one pass.
     const bool faded = items.size() >= 2 && render_faded_background(items[0], items[1]);
     for (std::size_t i = faded ? 2 : 0; i < items.size(); ++i) {
-        if (keep_beneath_last && i + 1 == items.size()) keep_scene();
+        if (keep_beneath && i == *keep_beneath) keep_scene();
         render_item(items[i]);
     }
 }

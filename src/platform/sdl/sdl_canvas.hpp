@@ -128,20 +128,32 @@ private:
     // The picture a background or a sprite draw needs (none for other draws).
     std::optional<picture_spec> spec_of(const draw_cmd& cmd) const;
     // Draws the frame's list; `covered`: its first draw covers the whole screen opaquely.
-    // `keep_beneath_last`: the picture beneath the last draw is kept (keep_scene()).
-    void render_frame(bool covered, bool keep_beneath_last = false);
+    // The picture beneath the item `keep_beneath` (if any) is kept (keep_scene()).
+    void render_frame(bool covered, std::optional<std::size_t> keep_beneath = std::nullopt);
 
     // --- Fades over a still screen (sdl_canvas_fades.cpp) ---
-    // The colour of the frame's last draw, where it is a translucent fill of the whole
-    // screen blended into pixels the canvas can read (whole_output()).
-    std::optional<SDL_Color> fade_over_all();
+    // The frame's last fill of the whole screen, where it is translucent and blended into
+    // pixels the canvas can read (whole_output()): its item, its draw, its colour.
+    struct fade_fill {
+        std::size_t item = 0, cmd = 0;
+        SDL_Color col{};
+    };
+    std::optional<fade_fill> fade_over_all();
     // Keeps the output's pixels as they are now, as the picture beneath a fade.
     void keep_scene();
     void drop_scene();
-    // The fade `col` blended over the kept picture into the output, where the frame's draws
-    // beneath it (their `keys`, the fade's the last) are those the picture was kept under;
-    // false, with nothing drawn, elsewhere.
-    bool fade_from_scene(SDL_Color col, const std::vector<std::string>& keys);
+    // After a frame drawn whole: the picture kept beneath `fade` (keep_scene()) is the one
+    // beneath its draws (`keys`, one an item), or none was kept and none is.
+    void kept_beneath(const fade_fill& fade, const std::vector<std::string>& keys);
+    // The fade blended over the kept picture into the output, then what lies over it drawn,
+    // where the frame's draws beneath it (their `keys`) are those the picture was kept
+    // under; false, with nothing drawn, elsewhere.
+    bool fade_from_scene(const fade_fill& fade, const std::vector<std::string>& keys);
+    // The same where the last frame was such a fade and some draws beneath changed since:
+    // their places drawn again into the picture first (`covered`, `keys` and `extents` as
+    // draw_changes() takes them); false where the whole frame must be drawn.
+    bool fade_over_changes(const fade_fill& fade, bool covered, std::vector<std::string>& keys,
+                           std::vector<SDL_Rect>& extents);
     // The virtual screen leaves part of the output around it (a window of other proportions).
     bool has_borders() const;
     // The software renderer keeps the last picture in the output: when only a small part
@@ -255,6 +267,7 @@ private:
     std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
     int scene_w_ = 0, scene_h_ = 0;
     std::vector<std::string> scene_keys_;  // the keys of the draws beneath it
+    std::size_t scene_fill_at_ = 0;        // the last frame's fill over it, as a draw
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;
