@@ -88,7 +88,8 @@ bool blend_copy_is_sdls() {
         // Every alpha over every kind of output byte: 256 alphas times 67 pictures' worth of
         // colour, onto outputs whose bytes run through their range.
         constexpr int w = 259, h = 67;  // and three over, for the end of a row
-        std::vector<std::uint32_t> src(w * h), out(w * h);
+        constexpr auto n = static_cast<std::size_t>(w) * h;
+        std::vector<std::uint32_t> src(n), out(n);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const auto c = static_cast<std::uint32_t>(y * 3 + x * 7);
