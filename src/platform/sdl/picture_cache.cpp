@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/sdl/asset_files.hpp"
+#include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/picture_check.hpp"
 #include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_colour.hpp"
@@ -186,31 +187,46 @@ const texture_store::entry* picture_cache::background(const std::string& name) {
     return picture(background_spec(name));
 }
 
-const texture_store::entry* picture_cache::on_black(const picture_spec& spec, Uint32 format) {
+const texture_store::entry* picture_cache::on_black(const picture_spec& spec, Uint32 format,
+                                                   bool make) {
     const std::string key = spec.key() + "|on black";
-    if (const auto* e = store_.find(key)) return e;
+    if (const auto* e = store_.find(key); e || !make) return e;
     const auto* pic = picture(spec);
     if (!pic || !pic->texture) return nullptr;
     const locked_texture pixels(pic->texture);
     if (!pixels) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, pixels.w(), pixels.h());
+    if (!tex) return nullptr;
     // What the renderer does every frame: the output cleared to black, the picture blended
-    // over it pixel for pixel by SDL's own blit.
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.pixels(), pixels.w(), pixels.h(), 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, pixels.w(), pixels.h(), 32, format);
-    SDL_Texture* tex = nullptr;
-    if (src && out && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND) == 0 &&
-        SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 255)) == 0 &&
-        SDL_BlitSurface(src, nullptr, out, nullptr) == 0) {
-        tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, out->w, out->h);
-        if (tex && SDL_UpdateTexture(tex, nullptr, out->pixels, out->pitch) != 0) {
-            SDL_DestroyTexture(tex);
-            tex = nullptr;
+    // over it pixel for pixel, by the canvas's blend where it is SDL's own, else by SDL.
+    bool made = false;
+    if (const locked_texture out(tex); out) {
+        SDL_PixelFormat* f = SDL_AllocFormat(format);
+        const Uint32 black = f ? SDL_MapRGBA(f, 0, 0, 0, 255) : 0;
+        SDL_FreeFormat(f);
+        for (int y = 0; y < out.h(); ++y)
+            std::fill_n(out.pixels() + static_cast<std::ptrdiff_t>(y) * (out.pitch() / 4), out.w(),
+                        black);
+        if (blend_copy_is_sdls()) {
+            blend_copy(pixels.pixels(), pixels.pitch() / 4, out.pixels(), out.pitch() / 4,
+                       pixels.w(), pixels.h());
+            made = true;
+        } else {
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.pixels(), pixels.w(), pixels.h(), 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels(), out.w(), out.h(), 32,
+                                                                  out.pitch(), format);
+            made = src && dst && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND) == 0 &&
+                   SDL_BlitSurface(src, nullptr, dst, nullptr) == 0;
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(dst);
         }
     }
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(out);
-    if (!tex) return nullptr;
+    if (!made) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     return &store_.put(key, tex, true);
 }

@@ -74,8 +74,9 @@ public:
     const texture_store::entry* background(const std::string& name);
     // A translucent picture as drawn over the black of a cleared output of `format` at its
     // own size, kept opaque in that format (copies of rows): a background with nothing
-    // beneath it looks the same every frame. Null where the picture cannot be read.
-    const texture_store::entry* on_black(const picture_spec& spec, Uint32 format);
+    // beneath it looks the same every frame. Made here when `make`, else only if kept; null
+    // where the picture cannot be read.
+    const texture_store::entry* on_black(const picture_spec& spec, Uint32 format, bool make);
     // Rewrites a fading picture's texture at `alpha`, unless it holds it at that already.
     void set_fade(const texture_store::entry& e, double alpha);
 

@@ -185,13 +185,16 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
         }
     }
     // A translucent background with nothing beneath it but the clear: drawn as it looks
-    // over the black, opaque.
-    if (const auto* b = frame_.empty() ? nullptr : std::get_if<background_cmd>(&frame_[0]))
-        if (on_black(*b)) covered = true, on_black_ = b->name;
+    // over the black, opaque. Made at its second frame, not in the frame that opens a
+    // screen (the exit screen, the options), which has enough to do.
+    const auto* b = frame_.empty() ? nullptr : std::get_if<background_cmd>(&frame_[0]);
+    const bool again = b && b->name == first_background_;
+    first_background_ = b ? b->name : std::string{};
+    if (b && on_black(*b, again)) covered = true, on_black_ = b->name;
     return 0;
 }
 
-const texture_store::entry* sdl_canvas::on_black(const background_cmd& b) {
+const texture_store::entry* sdl_canvas::on_black(const background_cmd& b, bool make) {
     // On the software renderer, where the background is copied pixel for pixel.
     SDL_Surface* out = software_ ? shows_->surface(renderer_) : nullptr;
     if (!out || to_.baking || SDL_GetRenderTarget(renderer_)) return nullptr;
@@ -202,7 +205,7 @@ const texture_store::entry* sdl_canvas::on_black(const background_cmd& b) {
     if (p->w != static_cast<int>(static_cast<float>(virtual_width) * sx) ||
         p->h != static_cast<int>(static_cast<float>(virtual_height) * sy))
         return nullptr;
-    return pictures_.on_black(pictures_.background_spec(b.name), out->format->format);
+    return pictures_.on_black(pictures_.background_spec(b.name), out->format->format, make);
 }
 
 void sdl_canvas::note_sizes() {

@@ -120,8 +120,9 @@ private:
     // the whole screen opaquely (0 if none); `covered` tells whether one does.
     std::size_t first_visible(bool& covered);
     // The background `b` as it looks over the clear, opaque (picture_cache::on_black), where
-    // it is translucent and copied pixel for pixel into pixels the canvas can read.
-    const texture_store::entry* on_black(const background_cmd& b);
+    // it is translucent and copied pixel for pixel into pixels the canvas can read; made
+    // here when `make`, else only if kept.
+    const texture_store::entry* on_black(const background_cmd& b, bool make);
     // Counts the sizes the frame draws its pictures at, before any is drawn, so that every
     // draw of a picture in the frame agrees on whether its size is animated.
     void note_sizes();
@@ -251,6 +252,7 @@ private:
     std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
     std::string shown_background_;       // the key of the last background drawn
     std::string on_black_;  // the frame's first draw, a translucent background drawn opaque
+    std::string first_background_;  // the last frame's first draw, where it is a background
     const bool software_;         // the renderer draws into memory that keeps the last picture
     const Uint32 output_format_;  // of the window it draws into
     picture_cache pictures_;

@@ -88,7 +88,7 @@ SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool b
 const texture_store::entry* sdl_canvas::background_picture(const background_cmd& b) {
     const auto spec = pictures_.background_spec(b.name);
     if (shown_background_ != spec.key()) backgrounds_.insert(shown_background_ = spec.key());
-    const auto* scaled = b.name == on_black_ ? on_black(b) : nullptr;
+    const auto* scaled = b.name == on_black_ ? on_black(b, false) : nullptr;
     return scaled ? scaled : pictures_.picture(spec);
 }
 
