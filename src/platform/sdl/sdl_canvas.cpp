@@ -198,14 +198,20 @@ const texture_store::entry* sdl_canvas::on_black(const background_cmd& b, bool m
     // On the software renderer, where the background is copied pixel for pixel.
     SDL_Surface* out = software_ ? shows_->surface(renderer_) : nullptr;
     if (!out || to_.baking || SDL_GetRenderTarget(renderer_)) return nullptr;
-    const auto* p = pictures_.background(b.name);
-    if (!p || !p->texture || p->opaque) return nullptr;
+    // Once made, the translucent picture is not asked for again: the store may let it go.
+    const auto spec = pictures_.background_spec(b.name);
+    const auto* e = pictures_.on_black(spec, out->format->format, false);
+    if (!e && make) {
+        const auto* p = pictures_.background(b.name);
+        if (!p || !p->texture || p->opaque) return nullptr;
+        e = pictures_.on_black(spec, out->format->format, true);
+    }
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (p->w != static_cast<int>(static_cast<float>(virtual_width) * sx) ||
-        p->h != static_cast<int>(static_cast<float>(virtual_height) * sy))
+    if (!e || e->w != static_cast<int>(static_cast<float>(virtual_width) * sx) ||
+        e->h != static_cast<int>(static_cast<float>(virtual_height) * sy))
         return nullptr;
-    return pictures_.on_black(pictures_.background_spec(b.name), out->format->format, make);
+    return e;
 }
 
 void sdl_canvas::note_sizes() {
