@@ -14,15 +14,16 @@ namespace pikuro::sdl {
 namespace {
 
 // Frames 0-8 fade out (a heart moves at frame 4, the text at 6); 9-17 fade in over another
-// screen, under a banner; 18-21 have no fade and a heart moving; 22-25 fade out again; 26-28 fade a bare
-// background (drawn in one pass with its fade, nothing kept).
+// screen, under a banner; 18-21 have no fade and a heart moving; 22-25 fade out again; 26-28 fade a
+// bare background (drawn in one pass with its fade, nothing kept).
 std::vector<draw_cmd> frame(int n) {
-    if (n >= 26) return {background_cmd{"spr_fondo_menu"}, rect_cmd{0, 0, 600, 1080, black, n * 0.02}};
+    if (n >= 26)
+        return {background_cmd{"spr_fondo_menu"}, rect_cmd{0, 0, 600, 1080, black, n * 0.02}};
     const bool second = n >= 9 && n < 22;
-    std::vector<draw_cmd> f{background_cmd{second ? "spr_fondo_juego" : "spr_fondo_menu"},
-                            sprite_cmd{"spr_promo1", 0, 170, 420, 1, 1, 0},
-                            sprite_cmd{"spr_corazon", 0, 420.25 + (n >= 4) * 3 + (n >= 18) * n,
-                                       330.5, 0.45, 0.45, 15}};
+    std::vector<draw_cmd> f{
+        background_cmd{second ? "spr_fondo_juego" : "spr_fondo_menu"},
+        sprite_cmd{"spr_promo1", 0, 170, 420, 1, 1, 0},
+        sprite_cmd{"spr_corazon", 0, 420.25 + (n >= 4) * 3 + (n >= 18) * n, 330.5, 0.45, 0.45, 15}};
     f.push_back(text_cmd{"fnt_letras", n >= 6 ? "Hola" : "Adiós", 300, 760, halign::center,
                          valign::middle, 1, 1, 0, flat(white)});
     double a = 0;

@@ -39,8 +39,9 @@ std::vector<draw_cmd> cover_frame(int n) {
     std::vector<draw_cmd> f{background_cmd{"spr_fondo_menu"}};
     if (n < 12) f.push_back(rect_cmd{0, 0, 600, 1080, black, 1 - n * 0.083});
     if (n >= 12) f.push_back(rect_cmd{0, 0, 600, 1000, black, 0.5});
-    if (n >= 6) f.push_back(sprite_cmd{"spr_letras_portada", 0, 300, 460, 1, 1, 0, flat(white),
-                                       (n - 5) * 0.1});
+    if (n >= 6)
+        f.push_back(
+            sprite_cmd{"spr_letras_portada", 0, 300, 460, 1, 1, 0, flat(white), (n - 5) * 0.1});
     return f;
 }
 

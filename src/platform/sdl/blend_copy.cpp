@@ -33,7 +33,7 @@ __m128i blend4(__m128i s, __m128i d) {
     const __m128i alpha = _mm_srli_epi32(s, 24);
     const __m128i a16 = _mm_packs_epi32(alpha, alpha);  // a0 a1 a2 a3 a0 a1 a2 a3 (16-bit)
     // Spread: pixel i's alpha into the four words of that pixel.
-    const __m128i a_lo = _mm_unpacklo_epi16(a16, a16);  // a0 a0 a1 a1 a2 a2 a3 a3
+    const __m128i a_lo = _mm_unpacklo_epi16(a16, a16);   // a0 a0 a1 a1 a2 a2 a3 a3
     const __m128i a01 = _mm_unpacklo_epi32(a_lo, a_lo);  // a0 a0 a0 a0 a1 a1 a1 a1
     const __m128i a23 = _mm_unpackhi_epi32(a_lo, a_lo);  // a2 a2 a2 a2 a3 a3 a3 a3
     const __m128i alpha_word = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -93,7 +93,8 @@ bool blend_copy_is_sdls() {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const auto c = static_cast<std::uint32_t>(y * 3 + x * 7);
-                src[y * w + x] = (static_cast<std::uint32_t>(x & 0xFF) << 24) | ((c * 37) & 0xFFFFFF);
+                src[y * w + x] =
+                    (static_cast<std::uint32_t>(x & 0xFF) << 24) | ((c * 37) & 0xFFFFFF);
                 out[y * w + x] = (c * 2654435761u) & 0xFFFFFFFF;
             }
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), w, h, 32, w * 4,

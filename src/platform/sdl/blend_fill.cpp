@@ -74,11 +74,9 @@ __attribute__((target("avx2"))) std::ptrdiff_t blend_bytes_avx2(const std::uint8
         const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         // v / 255 as above, sixteen at once (written out: a helper would not be built for AVX2).
         const __m256i lo = _mm256_srli_epi16(
-            _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), keep), magic),
-            7);
+            _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(px, zero), keep), magic), 7);
         const __m256i hi = _mm256_srli_epi16(
-            _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), keep), magic),
-            7);
+            _mm256_mulhi_epu16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(px, zero), keep), magic), 7);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
                             _mm256_add_epi8(_mm256_packus_epi16(lo, hi), add));
     }
@@ -98,8 +96,9 @@ void blend_bytes(const std::uint8_t* from, std::uint8_t* to, std::ptrdiff_t byte
 #endif
     const std::uint16_t keep[4] = {f.rest, f.rest, f.rest, 0};
     for (; i < bytes; ++i)
-        to[i] = static_cast<std::uint8_t>(
-            div255(static_cast<std::uint16_t>(from[i] * keep[i % 4])) + ((f.add >> (8 * (i % 4))) & 0xFF));
+        to[i] =
+            static_cast<std::uint8_t>(div255(static_cast<std::uint16_t>(from[i] * keep[i % 4])) +
+                                      ((f.add >> (8 * (i % 4))) & 0xFF));
 }
 
 }  // namespace
@@ -129,10 +128,9 @@ bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const st
         auto* row = static_cast<std::uint8_t*>(s->pixels) +
                     static_cast<std::ptrdiff_t>(y) * s->pitch +
                     static_cast<std::ptrdiff_t>(r.x) * 4;
-        const auto* from =
-            under ? reinterpret_cast<const std::uint8_t*>(
-                        under + static_cast<std::ptrdiff_t>(y - r.y) * under_pitch)
-                  : row;
+        const auto* from = under ? reinterpret_cast<const std::uint8_t*>(
+                                       under + static_cast<std::ptrdiff_t>(y - r.y) * under_pitch)
+                                 : row;
         blend_bytes(from, row, static_cast<std::ptrdiff_t>(r.w) * 4, f);
     }
     return true;

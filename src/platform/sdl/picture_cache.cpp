@@ -188,7 +188,7 @@ const texture_store::entry* picture_cache::background(const std::string& name) {
 }
 
 const texture_store::entry* picture_cache::on_black(const picture_spec& spec, Uint32 format,
-                                                   bool make) {
+                                                    bool make) {
     const std::string key = spec.key() + "|on black";
     if (const auto* e = store_.find(key); e || !make) return e;
     const auto* pic = picture(spec);
@@ -213,10 +213,11 @@ const texture_store::entry* picture_cache::on_black(const picture_spec& spec, Ui
                        pixels.w(), pixels.h());
             made = true;
         } else {
-            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.pixels(), pixels.w(), pixels.h(), 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels(), out.w(), out.h(), 32,
-                                                                  out.pitch(), format);
+            SDL_Surface* src =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels(), pixels.w(), pixels.h(), 32,
+                                                   pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.pixels(), out.w(), out.h(),
+                                                                  32, out.pitch(), format);
             made = src && dst && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND) == 0 &&
                    SDL_BlitSurface(src, nullptr, dst, nullptr) == 0;
             SDL_FreeSurface(src);

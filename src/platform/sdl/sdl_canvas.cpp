@@ -116,7 +116,8 @@ void sdl_canvas::end_frame() {
     std::vector<SDL_Rect> extents;
     // A fade over the whole screen changes every pixel: the picture beneath it is kept.
     const auto fade = fade_over_all();
-    if (fade && (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents))) {
+    if (fade &&
+        (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents))) {
         shows_->whole(renderer_);
     } else if (!fade && can_draw_changes() && draw_changes(covered, keys, extents)) {
         drop_scene();

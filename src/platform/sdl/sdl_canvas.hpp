@@ -251,20 +251,20 @@ private:
     std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
     std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
     std::string shown_background_;       // the key of the last background drawn
-    std::string on_black_;  // the frame's first draw, a translucent background drawn opaque
+    std::string on_black_;          // the frame's first draw, a translucent background drawn opaque
     std::string first_background_;  // the last frame's first draw, where it is a background
-    const bool software_;         // the renderer draws into memory that keeps the last picture
-    const Uint32 output_format_;  // of the window it draws into
+    const bool software_;           // the renderer draws into memory that keeps the last picture
+    const Uint32 output_format_;    // of the window it draws into
     picture_cache pictures_;
     text_cache text_;
     ahead_groups ahead_;
     animated_sizes sizes_;
     std::vector<draw_cmd> frame_, last_;
     std::vector<group> groups_, last_groups_;
-    std::vector<std::string> last_keys_;  // of the last frame's items, on the software renderer
-    std::vector<SDL_Rect> last_extents_;  // where they lay, when that frame measured them
-    std::vector<SDL_Rect> places_drawn_;  // by the last draw_changes()
-    std::optional<SDL_Rect> clip_;        // the renderer's clip, as the canvas set it
+    std::vector<std::string> last_keys_;    // of the last frame's items, on the software renderer
+    std::vector<SDL_Rect> last_extents_;    // where they lay, when that frame measured them
+    std::vector<SDL_Rect> places_drawn_;    // by the last draw_changes()
+    std::optional<SDL_Rect> clip_;          // the renderer's clip, as the canvas set it
     std::vector<std::uint32_t> stretched_;  // where draw_upright() stretches a picture
     std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
     int scene_w_ = 0, scene_h_ = 0;

@@ -277,9 +277,8 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
 
 bool sdl_canvas::render_faded_background(const item& under, const item& over) {
     auto alone = [&](const item& it) {
-        return it.count == 1 && std::none_of(groups_.begin(), groups_.end(), [&](const group& g) {
-                   return g.first == it.first;
-               });
+        return it.count == 1 && std::none_of(groups_.begin(), groups_.end(),
+                                             [&](const group& g) { return g.first == it.first; });
     };
     const auto* b = std::get_if<background_cmd>(&frame_[under.first]);
     const auto* r = std::get_if<rect_cmd>(&frame_[over.first]);

@@ -23,9 +23,9 @@ std::optional<sdl_canvas::fade_fill> sdl_canvas::fade_over_all() {
     for (std::size_t i = items.size(); i-- > 0;) {
         const auto& it = items[i];
         const auto* r = std::get_if<rect_cmd>(&frame_[it.first]);
-        if (!r || it.count != 1 ||
-            std::any_of(groups_.begin(), groups_.end(),
-                        [&](const group& g) { return g.first == it.first; }))
+        if (!r || it.count != 1 || std::any_of(groups_.begin(), groups_.end(), [&](const group& g) {
+                return g.first == it.first;
+            }))
             continue;
         if (std::min(r->x1, r->x2) > 0 || std::min(r->y1, r->y2) > 0 ||
             std::max(r->x1, r->x2) < virtual_width || std::max(r->y1, r->y2) < virtual_height)
@@ -91,9 +91,8 @@ bool sdl_canvas::fade_over_changes(const fade_fill& fade, bool covered,
                                    std::vector<std::string>& keys, std::vector<SDL_Rect>& extents) {
     SDL_Surface* out = whole_output();
     // The last frame was such a fade too, over the picture kept.
-    if (scene_w_ == 0 || !out || out->w != scene_w_ || out->h != scene_h_ ||
-        !can_draw_changes() || scene_fill_at_ >= last_.size() ||
-        last_keys_.size() <= scene_keys_.size() ||
+    if (scene_w_ == 0 || !out || out->w != scene_w_ || out->h != scene_h_ || !can_draw_changes() ||
+        scene_fill_at_ >= last_.size() || last_keys_.size() <= scene_keys_.size() ||
         !std::equal(scene_keys_.begin(), scene_keys_.end(), last_keys_.begin()))
         return false;
     // The places that changed beneath both fades: the draws of this frame and the last one

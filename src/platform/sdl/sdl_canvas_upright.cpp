@@ -58,8 +58,8 @@ bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
     // The texture's pixels as SDL cuts them from the corners' coordinates (in floats).
     const auto ftw = static_cast<float>(tw), fth = static_cast<float>(th);
-    SDL_Rect from{static_cast<int>(tl.tex_coord.x * ftw), static_cast<int>(tl.tex_coord.y * fth),
-                  0, 0};
+    SDL_Rect from{static_cast<int>(tl.tex_coord.x * ftw), static_cast<int>(tl.tex_coord.y * fth), 0,
+                  0};
     from.w = static_cast<int>(br.tex_coord.x * ftw - static_cast<float>(from.x));
     from.h = static_cast<int>(br.tex_coord.y * fth - static_cast<float>(from.y));
     if (from.w <= 0 || from.h <= 0) return false;
@@ -127,8 +127,8 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
             pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
             stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
-        const bool done = picture && scaled &&
-                          SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
+        const bool done =
+            picture && scaled && SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
         SDL_FreeSurface(picture);
         SDL_FreeSurface(scaled);
         if (!done) return false;
@@ -136,7 +136,7 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
         src_pitch = to.w;
         part = {0, 0, to.w, to.h};
     }
-    SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
+    SDL_RenderFlush(renderer_);                  // what was drawn before lies beneath
     if (!cut_copy(part, to, clip)) return true;  // nothing of it shows
     const locked_surface writable(out);
     if (!writable) return false;

@@ -57,7 +57,9 @@ struct surface_output {
 class own_and_sdl {
 public:
     own_and_sdl(const output_size& s, const manifest& assets)
-        : size_(s), own_(s, true), sdl_(s, false),
+        : size_(s),
+          own_(s, true),
+          sdl_(s, false),
           own_canvas_(own_.renderer, assets, output_density(own_.renderer),
                       sdl_canvas::default_budget, &own_.shows),
           sdl_canvas_(sdl_.renderer, assets, output_density(sdl_.renderer),
