@@ -173,9 +173,7 @@ std::size_t sdl_canvas::first_visible(bool& covered) {
         if (g > 0 && groups_[g - 1].first + groups_[g - 1].count > i) continue;  // in a group
         bool covers = false;
         if (const auto* r = std::get_if<rect_cmd>(&frame_[i])) {
-            covers = r->alpha >= 1 && std::min(r->x1, r->x2) <= 0 && std::min(r->y1, r->y2) <= 0 &&
-                     std::max(r->x1, r->x2) >= virtual_width &&
-                     std::max(r->y1, r->y2) >= virtual_height;
+            covers = r->alpha >= 1 && covers_screen(*r);
         } else if (const auto* b = std::get_if<background_cmd>(&frame_[i])) {
             const auto* p = pictures_.background(b->name);
             covers = p && p->texture && p->opaque;

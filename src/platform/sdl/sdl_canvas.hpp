@@ -142,6 +142,8 @@ private:
     std::optional<fade_fill> fade_over_all();
     // Keeps the output's pixels as they are now, as the picture beneath a fade.
     void keep_scene();
+    // Takes the output's pixels `px` into the kept picture.
+    void take_into_scene(const SDL_Surface* out, const SDL_Rect& px);
     void drop_scene();
     // After a frame drawn whole: the picture kept beneath `fade` (keep_scene()) is the one
     // beneath its draws (`keys`, one an item), or none was kept and none is.
@@ -194,6 +196,10 @@ private:
     SDL_Surface* whole_output();
     // The virtual pixels a fill covers, and the output pixels the renderer fills for them.
     static SDL_FRect area_of(const rect_cmd& r);
+    // The fill reaches over the whole virtual screen.
+    static bool covers_screen(const rect_cmd& r);
+    // The item is one draw of its own, not a group.
+    bool lone(const item& it) const;
     SDL_Rect fill_pixels(const SDL_FRect& area) const;
     // A translucent fill blended straight into the window's pixels; false where it cannot be.
     bool blend_in_place(const SDL_FRect& area, SDL_Color col);
@@ -226,7 +232,12 @@ private:
     void copy_whole(SDL_Texture* tex, const SDL_FRect& dst);
     // The output pixels a draw may change, in the renderer's viewport `view` (output pixels)
     // at its scale: the canvas's clip as SDL scales and cuts it, or the whole viewport.
-    SDL_Rect output_clip(const SDL_Rect& view, float sx, float sy) const;
+    SDL_Rect output_clip(const SDL_Rect& view, float sx, float sy) const {
+        return clip_ ? place_pixels(*clip_, view, sx, sy) : view;
+    }
+    // The output pixels SDL lets draws change within the place `r` (virtual pixels) as its
+    // clip: `r` scaled and cut to whole pixels toward zero, within the viewport `view`.
+    static SDL_Rect place_pixels(const SDL_Rect& r, const SDL_Rect& view, float sx, float sy);
     // Draws `paint` into a new texture of w x h pixels, transparent at first, placed as
     // `at` says; returns it as a plain texture with straight (not premultiplied) alpha.
     // `blended`: `paint` blends onto the texture (rather than copying into it).

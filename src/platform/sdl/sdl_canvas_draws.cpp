@@ -12,6 +12,16 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
 namespace pikuro::sdl {
+bool sdl_canvas::covers_screen(const rect_cmd& r) {
+    return std::min(r.x1, r.x2) <= 0 && std::min(r.y1, r.y2) <= 0 &&
+           std::max(r.x1, r.x2) >= virtual_width && std::max(r.y1, r.y2) >= virtual_height;
+}
+
+bool sdl_canvas::lone(const item& it) const {
+    return it.count == 1 && std::none_of(groups_.begin(), groups_.end(),
+                                         [&](const group& g) { return g.first == it.first; });
+}
+
 SDL_FRect sdl_canvas::area_of(const rect_cmd& r) {
     return {static_cast<float>(std::min(r.x1, r.x2)), static_cast<float>(std::min(r.y1, r.y2)),
             static_cast<float>(std::abs(r.x2 - r.x1)), static_cast<float>(std::abs(r.y2 - r.y1))};
@@ -276,13 +286,9 @@ bool sdl_canvas::blend_in_place(const SDL_FRect& area, SDL_Color col) {
 }
 
 bool sdl_canvas::render_faded_background(const item& under, const item& over) {
-    auto alone = [&](const item& it) {
-        return it.count == 1 && std::none_of(groups_.begin(), groups_.end(),
-                                             [&](const group& g) { return g.first == it.first; });
-    };
     const auto* b = std::get_if<background_cmd>(&frame_[under.first]);
     const auto* r = std::get_if<rect_cmd>(&frame_[over.first]);
-    if (!b || !r || !alone(under) || !alone(over)) return false;
+    if (!b || !r || !lone(under) || !lone(over)) return false;
     const SDL_Color col = to_sdl(r->c, std::clamp(r->alpha, 0.0, 1.0));
     SDL_Surface* out = col.a > 0 && col.a < 255 ? whole_output() : nullptr;
     if (!out) return false;

@@ -23,13 +23,7 @@ std::optional<sdl_canvas::fade_fill> sdl_canvas::fade_over_all() {
     for (std::size_t i = items.size(); i-- > 0;) {
         const auto& it = items[i];
         const auto* r = std::get_if<rect_cmd>(&frame_[it.first]);
-        if (!r || it.count != 1 || std::any_of(groups_.begin(), groups_.end(), [&](const group& g) {
-                return g.first == it.first;
-            }))
-            continue;
-        if (std::min(r->x1, r->x2) > 0 || std::min(r->y1, r->y2) > 0 ||
-            std::max(r->x1, r->x2) < virtual_width || std::max(r->y1, r->y2) < virtual_height)
-            continue;
+        if (!r || !lone(it) || !covers_screen(*r)) continue;
         const SDL_Color col = to_sdl(r->c, std::clamp(r->alpha, 0.0, 1.0));
         if (col.a == 0 || col.a == 255 || !whole_output()) return std::nullopt;
         return fade_fill{i, it.first, col};
@@ -46,11 +40,16 @@ void sdl_canvas::keep_scene() {
     scene_w_ = out->w;
     scene_h_ = out->h;
     scene_.resize(static_cast<std::size_t>(scene_w_) * static_cast<std::size_t>(scene_h_));
-    for (int y = 0; y < scene_h_; ++y)
-        std::memcpy(scene_.data() + static_cast<std::ptrdiff_t>(y) * scene_w_,
+    take_into_scene(out, {0, 0, scene_w_, scene_h_});
+}
+
+void sdl_canvas::take_into_scene(const SDL_Surface* out, const SDL_Rect& px) {
+    for (int y = px.y; y < px.y + px.h; ++y)
+        std::memcpy(scene_.data() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
                     static_cast<const std::uint8_t*>(out->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * out->pitch,
-                    static_cast<std::size_t>(scene_w_) * 4);
+                        static_cast<std::ptrdiff_t>(y) * out->pitch +
+                        static_cast<std::ptrdiff_t>(px.x) * 4,
+                    static_cast<std::size_t>(px.w) * 4);
 }
 
 void sdl_canvas::drop_scene() {
@@ -135,18 +134,9 @@ bool sdl_canvas::fade_over_changes(const fade_fill& fade, bool covered,
     {
         const locked_surface readable(out);
         if (!readable) return false;
-        for (const auto& r : places_drawn_) {
-            clip_ = r;
-            SDL_Rect px = output_clip(view, sx, sy);
-            clip_.reset();
-            if (!SDL_IntersectRect(&px, &whole, &px)) continue;
-            for (int y = px.y; y < px.y + px.h; ++y)
-                std::memcpy(scene_.data() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
-                            static_cast<const std::uint8_t*>(out->pixels) +
-                                static_cast<std::ptrdiff_t>(y) * out->pitch +
-                                static_cast<std::ptrdiff_t>(px.x) * 4,
-                            static_cast<std::size_t>(px.w) * 4);
-        }
+        for (const auto& r : places_drawn_)
+            if (SDL_Rect px = place_pixels(r, view, sx, sy); SDL_IntersectRect(&px, &whole, &px))
+                take_into_scene(out, px);
     }
     scene_keys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(fade.item));
     return fade_from_scene(fade, keys);

@@ -34,12 +34,11 @@ bool cut_copy(SDL_Rect& from, SDL_Rect& to, const SDL_Rect& clip) {
 
 }  // namespace
 
-SDL_Rect sdl_canvas::output_clip(const SDL_Rect& view, float sx, float sy) const {
-    if (!clip_) return view;
-    return cut(view, {static_cast<int>(std::floor(clip_->x * static_cast<double>(sx))) + view.x,
-                      static_cast<int>(std::floor(clip_->y * static_cast<double>(sy))) + view.y,
-                      static_cast<int>(std::floor(clip_->w * static_cast<double>(sx))),
-                      static_cast<int>(std::floor(clip_->h * static_cast<double>(sy)))});
+SDL_Rect sdl_canvas::place_pixels(const SDL_Rect& r, const SDL_Rect& view, float sx, float sy) {
+    return cut(view, {static_cast<int>(std::floor(r.x * static_cast<double>(sx))) + view.x,
+                      static_cast<int>(std::floor(r.y * static_cast<double>(sy))) + view.y,
+                      static_cast<int>(std::floor(r.w * static_cast<double>(sx))),
+                      static_cast<int>(std::floor(r.h * static_cast<double>(sy)))});
 }
 
 bool sdl_canvas::draw_upright(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
