@@ -41,13 +41,7 @@ std::vector<draw_cmd> frame(int n) {
 
 TEST(KeptFade, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;
-    for (const auto& s : output_sizes) {
-        own_and_sdl outputs(s, assets.assets);
-        for (int n = 0; n < 29; ++n) {
-            outputs.draw(frame(n));
-            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
-        }
-    }
+    expect_drawn_alike(assets.assets, 29, frame);
 }
 
 }  // namespace

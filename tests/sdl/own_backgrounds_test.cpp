@@ -24,13 +24,7 @@ std::vector<draw_cmd> exit_frame(int n) {
 
 TEST(BackgroundOnBlack, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;
-    for (const auto& s : output_sizes) {
-        own_and_sdl outputs(s, assets.assets);
-        for (int n = 0; n < 12; ++n) {
-            outputs.draw(exit_frame(n));
-            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
-        }
-    }
+    expect_drawn_alike(assets.assets, 12, exit_frame);
 }
 
 // The cover lifts off the background, the lettering fading in over it from frame 6; then
@@ -47,13 +41,7 @@ std::vector<draw_cmd> cover_frame(int n) {
 
 TEST(FadedBackground, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;
-    for (const auto& s : output_sizes) {
-        own_and_sdl outputs(s, assets.assets);
-        for (int n = 0; n < 14; ++n) {
-            outputs.draw(cover_frame(n));
-            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
-        }
-    }
+    expect_drawn_alike(assets.assets, 14, cover_frame);
 }
 
 }  // namespace

@@ -51,13 +51,7 @@ std::vector<draw_cmd> frame(int n) {
 
 TEST(TurnedCopy, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;  // SDL, fonts and the manifest
-    for (const auto& s : output_sizes) {
-        own_and_sdl outputs(s, assets.assets);
-        for (int n = 0; n < 12; ++n) {
-            outputs.draw(frame(n));
-            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
-        }
-    }
+    expect_drawn_alike(assets.assets, 12, frame);
 }
 
 }  // namespace

@@ -65,13 +65,7 @@ std::vector<draw_cmd> frame(int n) {
 TEST(UprightCopy, EveryPixelIsTheOneTheRendererDraws) {
     const real_assets_output assets;  // SDL, fonts and the manifest
     ASSERT_TRUE(blend_copy_is_sdls()) << "the canvas would leave every copy to SDL";
-    for (const auto& s : output_sizes) {
-        own_and_sdl outputs(s, assets.assets);
-        for (int n = 0; n < 16; ++n) {
-            outputs.draw(frame(n));
-            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
-        }
-    }
+    expect_drawn_alike(assets.assets, 16, frame);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Two software outputs of one size drawn the same frames: one where the canvas draws into
 // the pixels itself wherever it can, one where SDL draws everything; and where they differ.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,5 +97,18 @@ private:
     surface_output own_, sdl_;
     sdl_canvas own_canvas_, sdl_canvas_;
 };
+
+// Draws frames 0 to `frames` - 1 of `frame` both ways at every size of output_sizes, and
+// expects every pixel of every frame alike.
+inline void expect_drawn_alike(const manifest& assets, int frames,
+                               const std::function<std::vector<draw_cmd>(int)>& frame) {
+    for (const auto& s : output_sizes) {
+        own_and_sdl outputs(s, assets);
+        for (int n = 0; n < frames; ++n) {
+            outputs.draw(frame(n));
+            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
+        }
+    }
+}
 
 }  // namespace pikuro::sdl
