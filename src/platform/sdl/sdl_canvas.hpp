@@ -33,6 +33,7 @@
 #include "platform/sdl/ahead_groups.hpp"
 #include "platform/sdl/animated_sizes.hpp"
 #include "platform/sdl/frame_difference.hpp"
+#include "platform/sdl/linear_stretch.hpp"
 #include "platform/sdl/picture_cache.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_colour.hpp"
@@ -277,6 +278,7 @@ private:
     std::vector<SDL_Rect> places_drawn_;    // by the last draw_changes()
     std::optional<SDL_Rect> clip_;          // the renderer's clip, as the canvas set it
     std::vector<std::uint32_t> stretched_;  // where draw_upright() stretches a picture
+    linear_stretch stretch_;                // ...as SDL would stretch it
     std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
     int scene_w_ = 0, scene_h_ = 0;
     std::vector<std::string> scene_keys_;  // the keys of the draws beneath it

@@ -2,8 +2,8 @@
 // a quad for a rectangle and copies it: pixel for pixel through a blitter that blends one
 // pixel at a time, or, stretched, into a temporary surface that it allocates, clears, fills
 // and frees at every draw before it blends that. The canvas puts the copy where SDL would,
-// stretches with SDL's own stretch into pixels it keeps, and blends four pixels at a time
-// into the same pixels SDL's blitter gives (blend_copy.hpp).
+// stretches into pixels it keeps as SDL's own stretch does (linear_stretch.hpp), and blends
+// four pixels at a time into the same pixels SDL's blitter gives (blend_copy.hpp).
 #include <cmath>
 
 #include "platform/sdl/blend_copy.hpp"
@@ -121,16 +121,23 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
     int src_pitch = pixels.pitch() / 4;
     SDL_Rect part = from;
     if (stretched) {
+        // Stretched into pixels kept for it, by the canvas's own stretch where it gives what
+        // SDL's gives (linear_stretch.hpp), by SDL's own otherwise.
         stretched_.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
-            stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
-        const bool done =
-            picture && scaled && SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
-        SDL_FreeSurface(picture);
-        SDL_FreeSurface(scaled);
-        if (!done) return false;
+        const pixel_part whole{
+            pixels.pixels() + static_cast<std::ptrdiff_t>(from.y) * src_pitch + from.x, src_pitch,
+            from.w, from.h};
+        if (!(linear_stretch_is_sdls() && stretch_(whole, stretched_.data(), to.w, to.w, to.h))) {
+            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
+                stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+            const bool done =
+                picture && scaled && SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
+            SDL_FreeSurface(picture);
+            SDL_FreeSurface(scaled);
+            if (!done) return false;
+        }
         src = stretched_.data();
         src_pitch = to.w;
         part = {0, 0, to.w, to.h};

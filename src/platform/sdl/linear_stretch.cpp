@@ -1,0 +1,199 @@
+#include "platform/sdl/linear_stretch.hpp"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace pikuro::sdl {
+namespace {
+
+constexpr int one = 128;  // a weight of the whole pixel: 7-bit fractions
+constexpr int most = 0xFFFF;
+
+// Where SDL starts on the source and how far it steps for each output pixel (16-bit fixed
+// point, the first output pixel's centre mapped as pixman maps it), and how many output
+// pixels at each end lie past the source's first and last pair.
+struct steps {
+    int start, step, before, after;
+};
+
+steps steps_of(int from, int to) {
+    steps s{};
+    s.step = static_cast<int>((static_cast<std::uint32_t>(from) << 16) /
+                              static_cast<std::uint32_t>(to));
+    s.start = static_cast<int>((static_cast<std::int64_t>(s.step) * 0x8000 + 0x8000) >> 16) -
+              0x8000;
+    int at = s.start;
+    for (int i = 0; i < to; ++i, at += s.step) {
+        if (at < 0)
+            ++s.before;
+        else if (static_cast<int>(static_cast<std::uint32_t>(at) >> 16) > from - 2)
+            ++s.after;
+    }
+    return s;
+}
+
+// The source pixel a stretched pixel starts from, and the weight of the next one.
+struct tap {
+    int first, frac;
+};
+
+tap tap_at(const steps& s, int i, int to, int from) {
+    if (i < s.before) return {0, 0};
+    if (i >= to - s.after) return {from - 2, one};
+    const int at = s.start + i * s.step;
+    return {static_cast<int>(static_cast<std::uint32_t>(at) >> 16),
+            static_cast<int>(static_cast<std::uint32_t>(at >> 9) & (one - 1))};
+}
+
+std::uint32_t weigh(std::uint16_t a, std::uint16_t b, int frac) {
+    return ((static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(one - frac) +
+             static_cast<std::uint32_t>(b) * static_cast<std::uint32_t>(frac)) >>
+            14) &
+           0xFF;
+}
+
+}  // namespace
+
+const std::uint16_t* linear_stretch::across(const pixel_part& from, int row, int keep) {
+    for (int s = 0; s < 2; ++s)
+        if (row_of_[s] == row) return rows_[s].data();
+    const int slot = row_of_[0] == keep ? 1 : 0;
+    row_of_[slot] = row;
+    std::uint16_t* out = rows_[slot].data();
+    const std::uint32_t* src = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
+    const auto n = static_cast<int>(columns_.size());
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 2 <= n; x += 2) {
+        const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                                                 src + columns_[static_cast<std::size_t>(x)])),
+                                             zero);
+        const __m128i p1 =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                                  src + columns_[static_cast<std::size_t>(x) + 1])),
+                              zero);
+        const __m128i m0 = _mm_mullo_epi16(
+            p0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[8 * x])));
+        const __m128i m1 = _mm_mullo_epi16(
+            p1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[8 * x + 8])));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + 4 * x),
+            _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)));
+    }
+#endif
+    for (; x < n; ++x) {
+        const std::uint32_t a = src[columns_[static_cast<std::size_t>(x)]];
+        const std::uint32_t b = src[columns_[static_cast<std::size_t>(x)] + 1];
+        const std::uint16_t wa = weights_[8 * x], wb = weights_[8 * x + 4];
+        for (int c = 0; c < 4; ++c)
+            out[4 * x + c] = static_cast<std::uint16_t>(((a >> (8 * c)) & 0xFF) * wa +
+                                                        ((b >> (8 * c)) & 0xFF) * wb);
+    }
+    return out;
+}
+
+bool linear_stretch::operator()(const pixel_part& from, std::uint32_t* to, int to_pitch, int w,
+                                int h) {
+    if (from.w < 2 || from.h < 2 || w <= 0 || h <= 0 || from.w > most || from.h > most ||
+        w > most || h > most)
+        return false;
+    // The columns: each output pixel's pair of source pixels and their weights, the table
+    // made a whole number of pairs long (the last pixel again) for the two-at-a-time pass.
+    const steps across_steps = steps_of(from.w, w), down = steps_of(from.h, h);
+    const int padded = (w + 1) & ~1;
+    columns_.resize(static_cast<std::size_t>(padded));
+    weights_.resize(static_cast<std::size_t>(padded) * 8);
+    for (int x = 0; x < padded; ++x) {
+        const tap t = tap_at(across_steps, x < w ? x : w - 1, w, from.w);
+        columns_[static_cast<std::size_t>(x)] = t.first;
+        for (int c = 0; c < 4; ++c) {
+            weights_[8 * x + c] = static_cast<std::uint16_t>(one - t.frac);
+            weights_[8 * x + 4 + c] = static_cast<std::uint16_t>(t.frac);
+        }
+    }
+    for (auto& r : rows_) r.resize(static_cast<std::size_t>(padded) * 4);
+    row_of_[0] = row_of_[1] = -1;
+
+    for (int y = 0; y < h; ++y) {
+        // SDL takes an output row past either end from the first or the last row alone.
+        tap t = tap_at(down, y, h, from.h);
+        int next = t.first + 1;
+        if (y < down.before || y >= h - down.after) {
+            t = {y < down.before ? 0 : from.h - 1, 0};
+            next = t.first;
+        }
+        const std::uint16_t* a = across(from, t.first, next);
+        const std::uint16_t* b = across(from, next, t.first);
+        std::uint32_t* out = to + static_cast<std::ptrdiff_t>(y) * to_pitch;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i wv = _mm_set1_epi32(static_cast<int>((static_cast<unsigned>(t.frac) << 16) |
+                                                           static_cast<unsigned>(one - t.frac)));
+        for (; x + 4 <= w; x += 4) {
+            const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * x));
+            const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * x + 8));
+            const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * x));
+            const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * x + 8));
+            const __m128i s0 = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a0, b0), wv), 14);
+            const __m128i s1 = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a0, b0), wv), 14);
+            const __m128i s2 = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), wv), 14);
+            const __m128i s3 = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a1, b1), wv), 14);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_packus_epi16(_mm_packs_epi32(s0, s1), _mm_packs_epi32(s2, s3)));
+        }
+#endif
+        for (; x < w; ++x) {
+            std::uint32_t p = 0;
+            for (int c = 0; c < 4; ++c)
+                p |= weigh(a[4 * x + c], b[4 * x + c], t.frac) << (8 * c);
+            out[x] = p;
+        }
+    }
+    return true;
+}
+
+bool linear_stretch_is_sdls() {
+    static const bool same = [] {
+        // A picture whose bytes run through their range, stretched up and down, to sizes
+        // that leave output pixels past its edges and to one pixel, from a part of it.
+        constexpr int pw = 67, ph = 41;
+        std::vector<std::uint32_t> picture(static_cast<std::size_t>(pw) * ph);
+        for (std::size_t i = 0; i < picture.size(); ++i)
+            picture[i] = static_cast<std::uint32_t>(i * 2654435761u);
+        struct size {
+            int x, y, w, h, to_w, to_h;
+        };
+        const size sizes[] = {{0, 0, pw, ph, 151, 97}, {0, 0, pw, ph, 23, 17},
+                              {3, 5, 40, 30, 41, 29}, {1, 2, 2, 2, 9, 1},
+                              {0, 0, pw, ph, 1, 3},   {7, 3, 13, 11, 131, 5}};
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), pw, ph, 32, pw * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        if (!src) return false;
+        bool ok = true;
+        linear_stretch stretch;
+        for (const auto& s : sizes) {
+            const auto n = static_cast<std::size_t>(s.to_w) * static_cast<std::size_t>(s.to_h);
+            std::vector<std::uint32_t> by_sdl(n), here(n);
+            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(
+                by_sdl.data(), s.to_w, s.to_h, 32, s.to_w * 4, SDL_PIXELFORMAT_ARGB8888);
+            const SDL_Rect part{s.x, s.y, s.w, s.h};
+            ok = ok && dst && SDL_SoftStretchLinear(src, &part, dst, nullptr) == 0;
+            if (dst) SDL_FreeSurface(dst);
+            ok = ok && stretch({picture.data() + s.y * pw + s.x, pw, s.w, s.h}, here.data(),
+                               s.to_w, s.to_w, s.to_h);
+            ok = ok && std::memcmp(by_sdl.data(), here.data(), n * 4) == 0;
+        }
+        SDL_FreeSurface(src);
+        return ok;
+    }();
+    return same;
+}
+
+}  // namespace pikuro::sdl
