@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PIKURO_AVX2 1
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -57,6 +60,55 @@ __m128i blend4(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(PIKURO_AVX2)
+// Eight pixels at a time where the processor has AVX2 (asked at run time): blend4's steps,
+// each of which keeps to its half of the register, on both halves at once.
+__attribute__((target("avx2"))) int blend_row_avx2(const std::uint32_t* s, std::uint32_t* d,
+                                                   int w) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full_alpha = _mm256_set1_epi32(255);
+    const __m256i alpha_word =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i colour_words =
+        _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i full = _mm256_set1_epi16(255);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        const __m256i alpha = _mm256_srli_epi32(sp, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;  // eight transparent pixels
+        auto* at = reinterpret_cast<__m256i*>(d + x);
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, full_alpha);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(at, sp);
+            continue;
+        }
+        const __m256i dp = _mm256_loadu_si256(at);
+        const __m256i a16 = _mm256_packs_epi32(alpha, alpha);
+        const __m256i a_lo = _mm256_unpacklo_epi16(a16, a16);
+        const __m256i a01 = _mm256_unpacklo_epi32(a_lo, a_lo);
+        const __m256i a23 = _mm256_unpackhi_epi32(a_lo, a_lo);
+        const __m256i k01 = _mm256_or_si256(_mm256_and_si256(a01, colour_words), alpha_word);
+        const __m256i k23 = _mm256_or_si256(_mm256_and_si256(a23, colour_words), alpha_word);
+        const __m256i s01 = _mm256_unpacklo_epi8(sp, zero), s23 = _mm256_unpackhi_epi8(sp, zero);
+        const __m256i d01 = _mm256_unpacklo_epi8(dp, zero), d23 = _mm256_unpackhi_epi8(dp, zero);
+        const __m256i r01 = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(s01, k01), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(d01, _mm256_sub_epi16(full, a01)), 8));
+        const __m256i r23 = _mm256_add_epi16(
+            _mm256_srli_epi16(_mm256_mullo_epi16(s23, k23), 8),
+            _mm256_srli_epi16(_mm256_mullo_epi16(d23, _mm256_sub_epi16(full, a23)), 8));
+        const __m256i mixed = _mm256_packus_epi16(r01, r23);
+        const __m256i picked =
+            _mm256_or_si256(_mm256_and_si256(opaque, sp), _mm256_andnot_si256(opaque, mixed));
+        _mm256_storeu_si256(
+            at, _mm256_or_si256(_mm256_and_si256(clear, dp), _mm256_andnot_si256(clear, picked)));
+    }
+    return x;
+}
+#endif
+
 }  // namespace
 
 void blend_copy(const std::uint32_t* src, int src_pitch, std::uint32_t* dst, int dst_pitch, int w,
@@ -65,6 +117,10 @@ void blend_copy(const std::uint32_t* src, int src_pitch, std::uint32_t* dst, int
         const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
         std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
         int x = 0;
+#if defined(PIKURO_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2) x = blend_row_avx2(s, d, w);
+#endif
 #if defined(__SSE2__)
         for (; x + 4 <= w; x += 4) {
             const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));

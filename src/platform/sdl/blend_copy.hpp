@@ -3,7 +3,8 @@
 // blitter blends an ARGB8888 surface onto an ARGB8888 or RGB888 one (blend mode BLEND, no
 // tint): a fully transparent pixel leaves the output, an opaque one replaces it, and any
 // other gives each byte (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte's own taking
-// 255 for a. SDL works a pixel at a time; this works four at once where SSE2 is there.
+// 255 for a. SDL works a pixel at a time; this works eight at once where AVX2 is there,
+// four where SSE2 is.
 #include <cstdint>
 
 namespace pikuro::sdl {

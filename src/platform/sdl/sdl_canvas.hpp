@@ -277,8 +277,8 @@ private:
     std::vector<SDL_Rect> last_extents_;    // where they lay, when that frame measured them
     std::vector<SDL_Rect> places_drawn_;    // by the last draw_changes()
     std::optional<SDL_Rect> clip_;          // the renderer's clip, as the canvas set it
-    std::vector<std::uint32_t> stretched_;  // where draw_upright() stretches a picture
-    linear_stretch stretch_;                // ...as SDL would stretch it
+    std::vector<std::uint32_t> stretched_;  // where SDL stretches a picture for draw_upright()
+    linear_stretch stretch_;                // ...or the canvas, as SDL would
     std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
     int scene_w_ = 0, scene_h_ = 0;
     std::vector<std::string> scene_keys_;  // the keys of the draws beneath it

@@ -107,9 +107,8 @@ void sdl_canvas::render_background(const background_cmd& b) {
     if (!scaled || !scaled->texture) return;
     SDL_SetTextureBlendMode(scaled->texture,
                             scaled->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect dst{0, 0, static_cast<float>(virtual_width),
-                        static_cast<float>(virtual_height)};
-    SDL_RenderCopyF(renderer_, scaled->texture, nullptr, &dst);
+    copy_whole(scaled->texture,
+               {0, 0, static_cast<float>(virtual_width), static_cast<float>(virtual_height)});
 }
 
 void sdl_canvas::render_sprite(const sprite_cmd& s) {

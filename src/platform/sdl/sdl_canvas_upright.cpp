@@ -5,6 +5,7 @@
 // stretches into pixels it keeps as SDL's own stretch does (linear_stretch.hpp), and blends
 // four pixels at a time into the same pixels SDL's blitter gives (blend_copy.hpp).
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/locked_surface.hpp"
@@ -79,18 +80,23 @@ void sdl_canvas::copy_whole(SDL_Texture* tex, const SDL_FRect& dst) {
 }
 
 bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst) {
-    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_) || !blend_copy_is_sdls())
-        return false;
+    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_)) return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
     if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_GetTextureBlendMode(tex, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(tex, &blend) != 0)
         return false;
     SDL_Surface* out = shows_->surface(renderer_);
     if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
                  out->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    // Blended from a picture with an alpha of its own, or copied unblended from one in the
+    // output's format: SDL copies that a row at a time, but with stores that pass the cache
+    // by where its rows line up, so that what is drawn over it next reads it from memory.
+    const bool copied = blend == SDL_BLENDMODE_NONE && format == out->format->format;
+    if (!copied && (format != SDL_PIXELFORMAT_ARGB8888 || blend != SDL_BLENDMODE_BLEND ||
+                    !blend_copy_is_sdls()))
         return false;
     const SDL_Rect whole_texture{0, 0, tw, th};
     if (!SDL_IntersectRect(&from, &whole_texture, &from)) return false;
@@ -115,41 +121,51 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
     if (stretched && (SDL_GetTextureScaleMode(tex, &mode) != 0 || mode != SDL_ScaleModeLinear ||
                       !(SDL_IntersectRect(&to, &clip, &inside) && SDL_RectEquals(&inside, &to))))
         return false;  // stretched otherwise, or from a part of the picture where the clip cuts
+    if (stretched && copied) return false;
     const locked_texture pixels(tex);
     if (!pixels) return false;
-    const std::uint32_t* src = pixels.pixels();
-    int src_pitch = pixels.pitch() / 4;
-    SDL_Rect part = from;
+    const int src_pitch = pixels.pitch() / 4;
+    SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
+    const locked_surface writable(out);
+    if (!writable) return false;
+    const int pitch = out->pitch / 4;
+    auto* rows = static_cast<std::uint32_t*>(out->pixels);
     if (stretched) {
-        // Stretched into pixels kept for it, by the canvas's own stretch where it gives what
-        // SDL's gives (linear_stretch.hpp), by SDL's own otherwise.
-        stretched_.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
+        // The whole copy lies inside the clip. Each row is blended as the canvas's own stretch
+        // makes it, where that gives what SDL's gives (linear_stretch.hpp); otherwise SDL's own
+        // stretch fills pixels kept for it.
+        std::uint32_t* at = rows + static_cast<std::ptrdiff_t>(to.y) * pitch + to.x;
         const pixel_part whole{
             pixels.pixels() + static_cast<std::ptrdiff_t>(from.y) * src_pitch + from.x, src_pitch,
             from.w, from.h};
-        if (!(linear_stretch_is_sdls() && stretch_(whole, stretched_.data(), to.w, to.w, to.h))) {
-            SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
-                stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
-            const bool done =
-                picture && scaled && SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
-            SDL_FreeSurface(picture);
-            SDL_FreeSurface(scaled);
-            if (!done) return false;
-        }
-        src = stretched_.data();
-        src_pitch = to.w;
-        part = {0, 0, to.w, to.h};
+        if (linear_stretch_is_sdls() &&
+            stretch_.rows(whole, to.w, to.h, [&](int y, const std::uint32_t* row) {
+                blend_copy(row, to.w, at + static_cast<std::ptrdiff_t>(y) * pitch, pitch, to.w, 1);
+            }))
+            return true;
+        stretched_.resize(static_cast<std::size_t>(to.w) * static_cast<std::size_t>(to.h));
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.pixels(), tw, th, 32, pixels.pitch(), SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormatFrom(
+            stretched_.data(), to.w, to.h, 32, to.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        const bool done =
+            picture && scaled && SDL_SoftStretchLinear(picture, &from, scaled, nullptr) == 0;
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(scaled);
+        if (done) blend_copy(stretched_.data(), to.w, at, pitch, to.w, to.h);
+        return done;
     }
-    SDL_RenderFlush(renderer_);                  // what was drawn before lies beneath
+    SDL_Rect part = from;
     if (!cut_copy(part, to, clip)) return true;  // nothing of it shows
-    const locked_surface writable(out);
-    if (!writable) return false;
-    auto* rows = static_cast<std::uint32_t*>(out->pixels);
-    const int pitch = out->pitch / 4;
-    blend_copy(src + static_cast<std::ptrdiff_t>(part.y) * src_pitch + part.x, src_pitch,
-               rows + static_cast<std::ptrdiff_t>(to.y) * pitch + to.x, pitch, to.w, to.h);
+    const std::uint32_t* from_row =
+        pixels.pixels() + static_cast<std::ptrdiff_t>(part.y) * src_pitch + part.x;
+    std::uint32_t* to_row = rows + static_cast<std::ptrdiff_t>(to.y) * pitch + to.x;
+    if (!copied) {
+        blend_copy(from_row, src_pitch, to_row, pitch, to.w, to.h);
+        return true;
+    }
+    for (int y = 0; y < to.h; ++y, from_row += src_pitch, to_row += pitch)
+        std::memcpy(to_row, from_row, static_cast<std::size_t>(to.w) * 4);
     return true;
 }
 
