@@ -114,23 +114,32 @@ void sdl_canvas::end_frame() {
                                 [&](const std::string& name) { return sizes_.animating(name); })
                     : std::vector<std::string>{};
     std::vector<SDL_Rect> extents;
+    bool still = false;  // the picture of the still draws served this frame, or was made
     // A fade over the whole screen changes every pixel: the picture beneath it is kept.
     const auto fade = fade_over_all();
     if (fade &&
         (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents))) {
         shows_->whole(renderer_);
-    } else if (!fade && can_draw_changes() && draw_changes(covered, keys, extents)) {
-        drop_scene();
+    } else if (const std::size_t beneath = still_beneath(keys);
+               !fade && (beneath > 0 || !still_to_keep(keys)) && can_draw_changes() &&
+               draw_changes(covered, keys, extents, beneath)) {
+        if (beneath == 0) drop_scene();
+        still = beneath > 0;
         shows_->places(renderer_, places_drawn_);
     } else {
-        scene_w_ = scene_h_ = 0;  // kept again beneath this frame's fade, or dropped
-        render_frame(covered, fade ? std::optional(fade->item) : std::nullopt);
+        // The picture beneath this frame's fade, or beneath its still draws, is kept again.
+        const auto keep = fade ? std::optional(fade->item) : still_to_keep(keys);
+        scene_w_ = scene_h_ = 0;
+        render_frame(covered, keep);
         if (fade)
             kept_beneath(*fade, keys);
+        else if (keep)
+            kept_still(*keep, keys), still = true;
         else
             drop_scene();
         shows_->whole(renderer_);
     }
+    if (software_) note_still(keys, still);
     last_keys_ = std::move(keys);
     last_extents_ = std::move(extents);
     last_ = frame_;
@@ -278,7 +287,7 @@ SDL_Rect sdl_canvas::extent(const std::vector<draw_cmd>& cmds, const item& it) {
 }
 
 bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys,
-                              std::vector<SDL_Rect>& extents) {
+                              std::vector<SDL_Rect>& extents, std::size_t beneath) {
     const auto now = items_of(frame_, groups_), before = items_of(last_, last_groups_);
     if (last_keys_.size() != before.size() || keys.size() != now.size()) return false;
     // A sprite drawn scaled from its file: turned ones are not cut apart in any case.
@@ -305,13 +314,15 @@ bool sdl_canvas::draw_changes(bool covered, const std::vector<std::string>& keys
         places_drawn_.push_back(r);
         SDL_RenderSetClipRect(renderer_, &r);
         clip_ = r;
-        if (!covered) {
+        if (beneath > 0) {
+            restore_place(r);
+        } else if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        for (std::size_t i = 0; i < now.size(); ++i)
+        for (std::size_t i = beneath; i < now.size(); ++i)
             if (SDL_HasIntersection(&r, &extents[i])) render_item(now[i]);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

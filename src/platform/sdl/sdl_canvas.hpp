@@ -8,6 +8,8 @@
 //   sdl_canvas_draws.cpp      each kind of draw: pictures, texts, groups, fills, lines; quad()
 //                             and bake() beneath them
 //   sdl_canvas_turned.cpp     a turned quad drawn by the canvas itself on the software renderer
+//   sdl_canvas_fades.cpp      the picture kept beneath a fade of the whole screen
+//   sdl_canvas_still.cpp      the picture kept beneath the draws that move
 //   frame_difference.hpp      where a frame differs from the last: keys, extents, places
 //   picture_cache.hpp         every texture kept (the store), pictures decoded and faded
 //   animated_sizes.hpp        which pictures are drawn at a size that keeps changing
@@ -158,15 +160,30 @@ private:
     // draw_changes() takes them); false where the whole frame must be drawn.
     bool fade_over_changes(const fade_fill& fade, bool covered, std::vector<std::string>& keys,
                            std::vector<SDL_Rect>& extents);
+    // --- The still draws beneath the moving ones (sdl_canvas_still.cpp) ---
+    // How many of the frame's items (their `keys`) the kept picture holds, drawn beneath
+    // the rest: 0 where none is kept or it is not of this frame's first items.
+    std::size_t still_beneath(const std::vector<std::string>& keys) const;
+    // How many items to keep a picture of beneath the rest while drawing this frame whole,
+    // where the same first items have stayed for long enough.
+    std::optional<std::size_t> still_to_keep(const std::vector<std::string>& keys);
+    // After a frame drawn whole that kept the picture beneath its first `beneath` items.
+    void kept_still(std::size_t beneath, const std::vector<std::string>& keys);
+    // After each frame presented: whether its still picture was used (or made), and how
+    // many of its first items stayed as the last frame's.
+    void note_still(const std::vector<std::string>& keys, bool used);
+    // The kept picture's pixels where the renderer's clip for place `r` lets draws change.
+    void restore_place(const SDL_Rect& r);
     // The virtual screen leaves part of the output around it (a window of other proportions).
     bool has_borders() const;
     // The software renderer keeps the last picture in the output: when only a small part
     // of it changes, draws that part again and returns true.
     bool can_draw_changes();
     // `keys`: the frame's items'; `extents`: where they lie, as it finds them. The places
-    // drawn are left in places_drawn_.
+    // drawn are left in places_drawn_. The first `beneath` items are not drawn: the kept
+    // picture holds them (still_beneath()).
     bool draw_changes(bool covered, const std::vector<std::string>& keys,
-                      std::vector<SDL_Rect>& extents);
+                      std::vector<SDL_Rect>& extents, std::size_t beneath = 0);
     // Where an item draws, in whole virtual pixels with a margin.
     SDL_Rect extent(const std::vector<draw_cmd>& cmds, const item& it);
     void render_item(const item& it);
@@ -279,10 +296,15 @@ private:
     std::optional<SDL_Rect> clip_;          // the renderer's clip, as the canvas set it
     std::vector<std::uint32_t> stretched_;  // where SDL stretches a picture for draw_upright()
     linear_stretch stretch_;                // ...or the canvas, as SDL would
-    std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, kept
+    std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, or still ones
     int scene_w_ = 0, scene_h_ = 0;
     std::vector<std::string> scene_keys_;  // the keys of the draws beneath it
     std::size_t scene_fill_at_ = 0;        // the last frame's fill over it, as a draw
+    enum class scene_use { none, fade, still } scene_use_ = scene_use::none;
+    int scene_age_ = 0;         // frames a still picture has served
+    std::size_t still_at_ = 0;  // how many first items stayed the same...
+    int still_run_ = 0;         // ...for how many frames
+    int still_wait_ = 6;        // frames of that before a picture is kept
     bool grouping_ = false;
     frame_of_reference to_;
     bool presented_ = false;

@@ -407,11 +407,9 @@ bool sdl_canvas::render_kept_round_rect(const round_rect_cmd& r) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     const SDL_Color col = to_sdl(r.c, std::clamp(r.alpha, 0.0, 1.0));
-    const std::string key =
-        "round " + std::to_string(r.x1) + ' ' + std::to_string(r.y1) + ' ' + std::to_string(r.x2) +
-        ' ' + std::to_string(r.y2) + ' ' + std::to_string(r.rx) + ' ' + std::to_string(r.ry) + ' ' +
-        std::to_string(sx) + ' ' + std::to_string(col.r) + ' ' + std::to_string(col.g) + ' ' +
-        std::to_string(col.b) + ' ' + std::to_string(col.a);
+    // The box's own key (its corners, radii, colour and alpha, byte for byte), and the scale.
+    std::string key = "round " + key_of(draw_cmd{r});
+    key.append(reinterpret_cast<const char*>(&sx), sizeof sx);
     auto& store = pictures_.store();
     const texture_store::entry* kept = store.find(key);
     if (!kept) {

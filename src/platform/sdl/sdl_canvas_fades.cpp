@@ -54,6 +54,7 @@ void sdl_canvas::take_into_scene(const SDL_Surface* out, const SDL_Rect& px) {
 
 void sdl_canvas::drop_scene() {
     scene_w_ = scene_h_ = 0;
+    scene_use_ = scene_use::none;
     if (scene_.empty() && scene_keys_.empty()) return;
     scene_ = {};  // its memory back: a whole screen's worth
     scene_keys_.clear();
@@ -61,14 +62,15 @@ void sdl_canvas::drop_scene() {
 
 void sdl_canvas::kept_beneath(const fade_fill& fade, const std::vector<std::string>& keys) {
     if (scene_w_ == 0) return drop_scene();
+    scene_use_ = scene_use::fade;
     scene_keys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(fade.item));
     scene_fill_at_ = fade.cmd;
 }
 
 bool sdl_canvas::fade_from_scene(const fade_fill& fade, const std::vector<std::string>& keys) {
     SDL_Surface* out = whole_output();
-    if (scene_w_ == 0 || !out || out->w != scene_w_ || out->h != scene_h_ ||
-        keys.size() <= fade.item || fade.item != scene_keys_.size() ||
+    if (scene_use_ != scene_use::fade || scene_w_ == 0 || !out || out->w != scene_w_ ||
+        out->h != scene_h_ || keys.size() <= fade.item || fade.item != scene_keys_.size() ||
         !std::equal(scene_keys_.begin(), scene_keys_.end(), keys.begin()))
         return false;
     const auto& fill = std::get<rect_cmd>(frame_[fade.cmd]);
@@ -90,8 +92,9 @@ bool sdl_canvas::fade_over_changes(const fade_fill& fade, bool covered,
                                    std::vector<std::string>& keys, std::vector<SDL_Rect>& extents) {
     SDL_Surface* out = whole_output();
     // The last frame was such a fade too, over the picture kept.
-    if (scene_w_ == 0 || !out || out->w != scene_w_ || out->h != scene_h_ || !can_draw_changes() ||
-        scene_fill_at_ >= last_.size() || last_keys_.size() <= scene_keys_.size() ||
+    if (scene_use_ != scene_use::fade || scene_w_ == 0 || !out || out->w != scene_w_ ||
+        out->h != scene_h_ || !can_draw_changes() || scene_fill_at_ >= last_.size() ||
+        last_keys_.size() <= scene_keys_.size() ||
         !std::equal(scene_keys_.begin(), scene_keys_.end(), last_keys_.begin()))
         return false;
     // The places that changed beneath both fades: the draws of this frame and the last one
