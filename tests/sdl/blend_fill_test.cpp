@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace pikuro::sdl {
 namespace {
@@ -57,6 +58,38 @@ TEST(BlendFill, MatchesTheSoftwareRenderersFillBitForBit) {
         SDL_FreeSurface(by_renderer);
         SDL_FreeSurface(here);
     }
+}
+
+TEST(BlendFill, KeepingEachRowKeepsWhatWasThereAndBlendsAsTheFillAlone) {
+    // A part of the surface, kept into rows wider than it: the kept rows are the pixels as
+    // they were, and the surface ends as a plain fill leaves it.
+    const SDL_Rect area{3, 2, 29, 15};
+    const SDL_Color c{201, 17, 99, 190};
+    SDL_Surface* filled = random_surface(37, 21, 9);
+    SDL_Surface* here = random_surface(37, 21, 9);
+    SDL_Surface* before = random_surface(37, 21, 9);
+    constexpr int keep_pitch = 31;
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(keep_pitch) * area.h, 0);
+    ASSERT_TRUE(blend_fill(filled, area, c));
+    ASSERT_TRUE(blend_fill_keeping(here, area, c, kept.data(), keep_pitch));
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                      y * s->pitch)[x];
+    };
+    int differ = 0, kept_wrong = 0;
+    for (int y = 0; y < here->h; ++y)
+        for (int x = 0; x < here->w; ++x) differ += at(here, x, y) != at(filled, x, y);
+    for (int y = 0; y < area.h; ++y)
+        for (int x = 0; x < area.w; ++x)
+            kept_wrong += kept[static_cast<std::size_t>(y * keep_pitch + x)] !=
+                          at(before, area.x + x, area.y + y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(kept_wrong, 0);
+    // A part reaching past the surface has no rows of its own to keep: left alone.
+    EXPECT_FALSE(blend_fill_keeping(here, SDL_Rect{30, 0, 10, 4}, c, kept.data(), keep_pitch));
+    SDL_FreeSurface(filled);
+    SDL_FreeSurface(here);
+    SDL_FreeSurface(before);
 }
 
 TEST(BlendFill, LeavesAnyOtherFormatToTheRenderer) {

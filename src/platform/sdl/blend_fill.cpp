@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/sdl/locked_surface.hpp"
 
@@ -101,14 +102,9 @@ void blend_bytes(const std::uint8_t* from, std::uint8_t* to, std::ptrdiff_t byte
                                       ((f.add >> (8 * (i % 4))) & 0xFF));
 }
 
-}  // namespace
-
-bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
-    return blend_fill_over(s, area, c, nullptr, 0);
-}
-
-bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const std::uint32_t* under,
-                     int under_pitch) {
+// The fill over `area`: from `under` when given, kept into `keep` when given.
+bool blend_fill_rows(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const std::uint32_t* under,
+                     std::uint32_t* keep, int pitch) {
     // Byte by byte, an RGB888 pixel is blue, green, red and an unused byte (which SDL's
     // fill leaves 0) on the little-endian machines the game runs on.
     if constexpr (std::endian::native != std::endian::little) return false;
@@ -116,7 +112,7 @@ bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const st
     SDL_Rect r;
     const SDL_Rect whole{0, 0, s->w, s->h};
     if (!SDL_IntersectRect(&area, &whole, &r)) return true;
-    if (under && !SDL_RectEquals(&r, &area)) return false;  // `under` is the area's own
+    if ((under || keep) && !SDL_RectEquals(&r, &area)) return false;  // the area's own
     auto share = [&](Uint8 channel) {
         return std::uint32_t{div255(static_cast<std::uint16_t>(channel * c.a))};
     };
@@ -129,11 +125,33 @@ bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const st
                     static_cast<std::ptrdiff_t>(y) * s->pitch +
                     static_cast<std::ptrdiff_t>(r.x) * 4;
         const auto* from = under ? reinterpret_cast<const std::uint8_t*>(
-                                       under + static_cast<std::ptrdiff_t>(y - r.y) * under_pitch)
+                                       under + static_cast<std::ptrdiff_t>(y - r.y) * pitch)
                                  : row;
+        if (keep) {
+            // The row kept as it was, then blended from there while it is in the cache.
+            auto* kept = keep + static_cast<std::ptrdiff_t>(y - r.y) * pitch;
+            std::memcpy(kept, row, static_cast<std::size_t>(r.w) * 4);
+            from = reinterpret_cast<const std::uint8_t*>(kept);
+        }
         blend_bytes(from, row, static_cast<std::ptrdiff_t>(r.w) * 4, f);
     }
     return true;
+}
+
+}  // namespace
+
+bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c) {
+    return blend_fill_over(s, area, c, nullptr, 0);
+}
+
+bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const std::uint32_t* under,
+                     int under_pitch) {
+    return blend_fill_rows(s, area, c, under, nullptr, under_pitch);
+}
+
+bool blend_fill_keeping(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, std::uint32_t* keep,
+                        int keep_pitch) {
+    return blend_fill_rows(s, area, c, nullptr, keep, keep_pitch);
 }
 
 }  // namespace pikuro::sdl

@@ -18,4 +18,9 @@ bool blend_fill(SDL_Surface* s, const SDL_Rect& area, SDL_Color c);
 bool blend_fill_over(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, const std::uint32_t* under,
                      int under_pitch);
 
+// The same fill blended in place, each row of `area` first copied to `keep` (`area`'s size,
+// rows `keep_pitch` pixels apart) as it was: one pass where a copy and a blend were two.
+bool blend_fill_keeping(SDL_Surface* s, const SDL_Rect& area, SDL_Color c, std::uint32_t* keep,
+                        int keep_pitch);
+
 }  // namespace pikuro::sdl

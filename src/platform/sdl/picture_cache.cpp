@@ -238,9 +238,10 @@ void picture_cache::set_fade(const texture_store::entry& e, double alpha) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &out, &pitch) != 0) return;
-    // As the renderer's alpha modulation would: the pixel's alpha times the fade's.
-    std::uint32_t faded[256];
-    for (std::uint32_t i = 0; i < 256; ++i) faded[i] = (i * a / 255) << 24;
+    // As the renderer's alpha modulation would: the pixel's alpha times the fade's, cut to a
+    // whole 255th (x / 255 is x * 0x8081 >> 23 for every x up to 255 * 255), in a loop the
+    // compiler makes several pixels at a time.
+    const std::uint32_t k = std::uint32_t{a} * 0x8081u;
     const SDL_Surface* src = e.pixels;
     for (int y = 0; y < src->h; ++y) {
         const auto* from =
@@ -248,7 +249,8 @@ void picture_cache::set_fade(const texture_store::entry& e, double alpha) {
                                                    static_cast<std::ptrdiff_t>(y) * src->pitch);
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
                                                     static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < src->w; ++x) to[x] = (from[x] & 0x00FFFFFF) | faded[from[x] >> 24];
+        for (int x = 0; x < src->w; ++x)
+            to[x] = (from[x] & 0x00FFFFFF) | ((((from[x] >> 24) * k) >> 23) << 24);
     }
     SDL_UnlockTexture(e.texture);
     e.faded_to = a;

@@ -114,17 +114,19 @@ void sdl_canvas::end_frame() {
                                 [&](const std::string& name) { return sizes_.animating(name); })
                     : std::vector<std::string>{};
     std::vector<SDL_Rect> extents;
-    bool still = false;  // the picture of the still draws served this frame, or was made
+    bool still = false;      // the picture of the still draws served this frame, or was made
+    bool in_places = false;  // the frame was drawn in its changed places
     // A fade over the whole screen changes every pixel: the picture beneath it is kept.
     const auto fade = fade_over_all();
-    if (fade &&
-        (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents))) {
+    if (fade && (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents) ||
+                 fade_over_last(*fade, keys))) {
         shows_->whole(renderer_);
     } else if (const std::size_t beneath = still_beneath(keys);
                !fade && (beneath > 0 || !still_to_keep(keys)) && can_draw_changes() &&
                draw_changes(covered, keys, extents, beneath)) {
         if (beneath == 0) drop_scene();
         still = beneath > 0;
+        in_places = true;
         shows_->places(renderer_, places_drawn_);
     } else {
         // The picture beneath this frame's fade, or beneath its still draws, is kept again.
@@ -139,7 +141,8 @@ void sdl_canvas::end_frame() {
             drop_scene();
         shows_->whole(renderer_);
     }
-    if (software_) note_still(keys, still);
+    if (software_) note_still(keys, still, in_places);
+    note_scene_kept();
     last_keys_ = std::move(keys);
     last_extents_ = std::move(extents);
     last_ = frame_;

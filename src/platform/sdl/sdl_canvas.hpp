@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -145,9 +146,15 @@ private:
     std::optional<fade_fill> fade_over_all();
     // Keeps the output's pixels as they are now, as the picture beneath a fade.
     void keep_scene();
+    // Room in the kept picture for all of `out`'s pixels.
+    bool room_for_scene(const SDL_Surface* out);
+    // What the frame draws over its fade (`fade`'s later items), drawn.
+    void draw_over_fade(const fade_fill& fade);
     // Takes the output's pixels `px` into the kept picture.
     void take_into_scene(const SDL_Surface* out, const SDL_Rect& px);
     void drop_scene();
+    // After each frame presented: the kept picture's memory goes after a while unused.
+    void note_scene_kept();
     // After a frame drawn whole: the picture kept beneath `fade` (keep_scene()) is the one
     // beneath its draws (`keys`, one an item), or none was kept and none is.
     void kept_beneath(const fade_fill& fade, const std::vector<std::string>& keys);
@@ -155,6 +162,9 @@ private:
     // where the frame's draws beneath it (their `keys`) are those the picture was kept
     // under; false, with nothing drawn, elsewhere.
     bool fade_from_scene(const fade_fill& fade, const std::vector<std::string>& keys);
+    // The same at a fade's first frame, from the output's own pixels, where the last frame
+    // drew exactly what lies beneath the fade now.
+    bool fade_over_last(const fade_fill& fade, const std::vector<std::string>& keys);
     // The same where the last frame was such a fade and some draws beneath changed since:
     // their places drawn again into the picture first (`covered`, `keys` and `extents` as
     // draw_changes() takes them); false where the whole frame must be drawn.
@@ -169,9 +179,9 @@ private:
     std::optional<std::size_t> still_to_keep(const std::vector<std::string>& keys);
     // After a frame drawn whole that kept the picture beneath its first `beneath` items.
     void kept_still(std::size_t beneath, const std::vector<std::string>& keys);
-    // After each frame presented: whether its still picture was used (or made), and how
-    // many of its first items stayed as the last frame's.
-    void note_still(const std::vector<std::string>& keys, bool used);
+    // After each frame presented: whether its still picture was used (or made), whether it
+    // was drawn in places, and how many of its first items stayed as the last frame's.
+    void note_still(const std::vector<std::string>& keys, bool used, bool in_places);
     // The kept picture's pixels where the renderer's clip for place `r` lets draws change.
     void restore_place(const SDL_Rect& r);
     // The virtual screen leaves part of the output around it (a window of other proportions).
@@ -296,7 +306,11 @@ private:
     std::optional<SDL_Rect> clip_;          // the renderer's clip, as the canvas set it
     std::vector<std::uint32_t> stretched_;  // where SDL stretches a picture for draw_upright()
     linear_stretch stretch_;                // ...or the canvas, as SDL would
-    std::vector<std::uint32_t> scene_;      // the output's pixels beneath a fade, or still ones
+    // The output's pixels beneath a fade, or beneath the draws that move; its memory is
+    // kept for the next such picture until none has been kept for a while.
+    std::unique_ptr<std::uint32_t[]> scene_;
+    std::size_t scene_room_ = 0;  // pixels it has room for
+    int scene_idle_ = 0;          // frames presented since a picture was last in it
     int scene_w_ = 0, scene_h_ = 0;
     std::vector<std::string> scene_keys_;  // the keys of the draws beneath it
     std::size_t scene_fill_at_ = 0;        // the last frame's fill over it, as a draw

@@ -249,7 +249,10 @@ void sdl_canvas::render_rect(const rect_cmd& r) {
     // black cover is the whole screen).
     const SDL_Color col = to_sdl(r.c, alpha);
     const SDL_FRect area = area_of(r);
-    if (col.a > 0 && col.a < 255 && blend_in_place(area, col)) return;
+    // A blended fill of alpha 0 leaves every byte as it was (SDL's blend adds nothing and
+    // keeps all of each pixel); SDL would still blend it a pixel at a time.
+    if (col.a == 0) return;
+    if (col.a < 255 && blend_in_place(area, col)) return;
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRectF(renderer_, &area);

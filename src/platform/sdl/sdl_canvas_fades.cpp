@@ -2,11 +2,11 @@
 // and the next one in under a translucent fill of the whole screen, whose alpha changes at
 // every frame: every pixel changes, and every frame drew the whole screen again beneath the
 // fill before blending it. The canvas keeps the pixels beneath the fill from the first frame
-// of the fade. While what lies beneath stays the same, each frame is that picture blended
-// with the fill in one pass (blend_fill_over), into the same pixels; where part of it moves
-// (the menu's notes), only the places that changed are drawn again, and taken into the
-// picture, before it is blended. What is drawn over the fade (an ad's banner) is drawn
-// over it again at every frame.
+// of the fade (the output's own, where the last frame drew just what lies beneath). While what lies
+// beneath stays the same, each frame is that picture blended with the fill in one pass
+// (blend_fill_over), into the same pixels; where part of it moves (the menu's notes), only the
+// places that changed are drawn again, and taken into the picture, before it is blended. What is
+// drawn over the fade (an ad's banner) is drawn over it again at every frame.
 #include <algorithm>
 #include <cstring>
 
@@ -34,18 +34,27 @@ std::optional<sdl_canvas::fade_fill> sdl_canvas::fade_over_all() {
 void sdl_canvas::keep_scene() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* out = whole_output();
-    if (!out) return drop_scene();
+    if (!out || !room_for_scene(out)) return drop_scene();
     const locked_surface readable(out);
     if (!readable) return drop_scene();
+    take_into_scene(out, {0, 0, scene_w_, scene_h_});
+}
+
+bool sdl_canvas::room_for_scene(const SDL_Surface* out) {
     scene_w_ = out->w;
     scene_h_ = out->h;
-    scene_.resize(static_cast<std::size_t>(scene_w_) * static_cast<std::size_t>(scene_h_));
-    take_into_scene(out, {0, 0, scene_w_, scene_h_});
+    const std::size_t n = static_cast<std::size_t>(scene_w_) * static_cast<std::size_t>(scene_h_);
+    if (scene_room_ < n) {
+        scene_.reset();
+        scene_.reset(new std::uint32_t[n]);  // not cleared: every pixel is written next
+        scene_room_ = n;
+    }
+    return true;
 }
 
 void sdl_canvas::take_into_scene(const SDL_Surface* out, const SDL_Rect& px) {
     for (int y = px.y; y < px.y + px.h; ++y)
-        std::memcpy(scene_.data() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
+        std::memcpy(scene_.get() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
                     static_cast<const std::uint8_t*>(out->pixels) +
                         static_cast<std::ptrdiff_t>(y) * out->pitch +
                         static_cast<std::ptrdiff_t>(px.x) * 4,
@@ -55,9 +64,17 @@ void sdl_canvas::take_into_scene(const SDL_Surface* out, const SDL_Rect& px) {
 void sdl_canvas::drop_scene() {
     scene_w_ = scene_h_ = 0;
     scene_use_ = scene_use::none;
-    if (scene_.empty() && scene_keys_.empty()) return;
-    scene_ = {};  // its memory back: a whole screen's worth
     scene_keys_.clear();
+}
+
+void sdl_canvas::note_scene_kept() {
+    // A whole screen's worth of memory: back after some seconds without a picture in it
+    // (a fade and the still picture of the screen it leads to come within that).
+    constexpr int idle_frames = 300;
+    if (scene_use_ != scene_use::none)
+        scene_idle_ = 0;
+    else if (scene_ && ++scene_idle_ >= idle_frames)
+        scene_.reset(), scene_room_ = 0;
 }
 
 void sdl_canvas::kept_beneath(const fade_fill& fade, const std::vector<std::string>& keys) {
@@ -79,13 +96,40 @@ bool sdl_canvas::fade_from_scene(const fade_fill& fade, const std::vector<std::s
     if (!SDL_IntersectRect(&px, &whole, &px)) return false;
     SDL_RenderFlush(renderer_);
     if (!blend_fill_over(out, px, fade.col,
-                         scene_.data() + static_cast<std::ptrdiff_t>(px.y) * scene_w_ + px.x,
+                         scene_.get() + static_cast<std::ptrdiff_t>(px.y) * scene_w_ + px.x,
                          scene_w_))
         return false;
+    draw_over_fade(fade);
+    return true;
+}
+
+void sdl_canvas::draw_over_fade(const fade_fill& fade) {
     const auto items = items_of(frame_, groups_);
     for (std::size_t i = fade.item + 1; i < items.size(); ++i) render_item(items[i]);
     scene_fill_at_ = fade.cmd;
-    return true;
+}
+
+bool sdl_canvas::fade_over_last(const fade_fill& fade, const std::vector<std::string>& keys) {
+    // The fade's first frame over a screen that stood: the output still shows the last
+    // frame, whose draws were exactly those beneath the fade now. Its pixels are the
+    // picture to keep, without drawing them again.
+    if (!whole_output() || !can_draw_changes() || last_keys_.size() != fade.item ||
+        keys.size() <= fade.item || !std::equal(last_keys_.begin(), last_keys_.end(), keys.begin()))
+        return false;
+    // Over the whole output, each row is kept and blended in one pass.
+    SDL_Surface* out = whole_output();
+    const SDL_Rect px = fill_pixels(area_of(std::get<rect_cmd>(frame_[fade.cmd])));
+    const SDL_Rect whole{0, 0, out->w, out->h};
+    SDL_RenderFlush(renderer_);
+    if (SDL_RectEquals(&px, &whole) && room_for_scene(out) &&
+        blend_fill_keeping(out, px, fade.col, scene_.get(), scene_w_)) {
+        kept_beneath(fade, keys);
+        draw_over_fade(fade);
+        return true;
+    }
+    keep_scene();
+    kept_beneath(fade, keys);
+    return fade_from_scene(fade, keys);
 }
 
 bool sdl_canvas::fade_over_changes(const fade_fill& fade, bool covered,

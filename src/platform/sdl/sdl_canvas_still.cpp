@@ -55,7 +55,7 @@ void sdl_canvas::kept_still(std::size_t beneath, const std::vector<std::string>&
     scene_age_ = 0;
 }
 
-void sdl_canvas::note_still(const std::vector<std::string>& keys, bool used) {
+void sdl_canvas::note_still(const std::vector<std::string>& keys, bool used, bool in_places) {
     if (used) {
         ++scene_age_;
     } else if (scene_use_ == scene_use::still) {
@@ -63,9 +63,13 @@ void sdl_canvas::note_still(const std::vector<std::string>& keys, bool used) {
         still_wait_ = scene_age_ < paid_for ? std::min(still_wait_ * 2, longest_wait) : first_wait;
         drop_scene();
     }
-    // How many draws at the start of the list stayed as they were, and for how many frames.
+    // How many draws at the start of the list stayed as they were, and for how many frames
+    // drawn in places: a frame drawn whole (a fade, a new screen) starts the count again.
     const std::size_t same = same_at_start(keys, last_keys_);
-    if (same == still_at_) {
+    if (!in_places) {
+        still_at_ = same;
+        still_run_ = 0;
+    } else if (same == still_at_) {
         ++still_run_;
     } else {
         still_at_ = same;
@@ -88,7 +92,7 @@ void sdl_canvas::restore_place(const SDL_Rect& r) {
         std::memcpy(static_cast<std::uint8_t*>(out->pixels) +
                         static_cast<std::ptrdiff_t>(y) * out->pitch +
                         static_cast<std::ptrdiff_t>(px.x) * 4,
-                    scene_.data() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
+                    scene_.get() + static_cast<std::ptrdiff_t>(y) * scene_w_ + px.x,
                     static_cast<std::size_t>(px.w) * 4);
 }
 
