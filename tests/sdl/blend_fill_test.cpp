@@ -74,15 +74,16 @@ TEST(BlendFill, KeepingEachRowKeepsWhatWasThereAndBlendsAsTheFillAlone) {
     ASSERT_TRUE(blend_fill_keeping(here, area, c, kept.data(), keep_pitch));
     auto at = [](SDL_Surface* s, int x, int y) {
         return reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                      y * s->pitch)[x];
+                                                      static_cast<std::ptrdiff_t>(y) * s->pitch)[x];
     };
     int differ = 0, kept_wrong = 0;
     for (int y = 0; y < here->h; ++y)
         for (int x = 0; x < here->w; ++x) differ += at(here, x, y) != at(filled, x, y);
     for (int y = 0; y < area.h; ++y)
         for (int x = 0; x < area.w; ++x)
-            kept_wrong += kept[static_cast<std::size_t>(y * keep_pitch + x)] !=
-                          at(before, area.x + x, area.y + y);
+            kept_wrong +=
+                kept[static_cast<std::size_t>(y) * keep_pitch + static_cast<std::size_t>(x)] !=
+                at(before, area.x + x, area.y + y);
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(kept_wrong, 0);
     // A part reaching past the surface has no rows of its own to keep: left alone.

@@ -56,7 +56,8 @@ TEST(LinearStretch, GivesSdlsPixels) {
         SDL_Rect to{0, 0, c.w, c.h};
         ASSERT_EQ(SDL_SoftStretchLinear(src, &c.from, dst, &to), 0) << SDL_GetError();
         SDL_FreeSurface(dst);
-        ASSERT_TRUE(stretch({picture.data() + c.from.y * pw + c.from.x, pw, c.from.w, c.from.h},
+        ASSERT_TRUE(stretch({picture.data() + static_cast<std::ptrdiff_t>(c.from.y) * pw + c.from.x,
+                             pw, c.from.w, c.from.h},
                             here.data(), pitch, c.w, c.h));
         int off = 0;
         for (std::size_t i = 0; i < n; ++i) off += by_sdl[i] != here[i];

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -65,11 +66,13 @@ std::uint32_t weigh(std::uint16_t a, std::uint16_t b, int frac) {
 // Eight output pixels at a time. Within each half of the register the words are paired,
 // weighed and packed in place, which leaves the halves' pixels crossed: the last step puts
 // them back in order.
-__attribute__((target("avx2"))) int weigh_down_avx2(const std::uint16_t* a, const std::uint16_t* b,
-                                                    int frac, std::uint32_t* out, int w) {
+__attribute__((target("avx2"))) std::ptrdiff_t weigh_down_avx2(const std::uint16_t* a,
+                                                               const std::uint16_t* b, int frac,
+                                                               std::uint32_t* out,
+                                                               std::ptrdiff_t w) {
     const __m256i wv = _mm256_set1_epi32(
         static_cast<int>((static_cast<unsigned>(frac) << 16) | static_cast<unsigned>(one - frac)));
-    int x = 0;
+    std::ptrdiff_t x = 0;
     for (; x + 8 <= w; x += 8) {
         const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 4 * x));
         const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 4 * x + 16));
@@ -105,9 +108,9 @@ __attribute__((target("avx2"))) void across_avx2(const std::uint32_t* src, const
                                                  const std::int32_t* pick,
                                                  const std::uint16_t* weights, const int* columns,
                                                  const std::uint16_t* column_weights,
-                                                 std::uint16_t* out, int groups) {
+                                                 std::uint16_t* out, std::ptrdiff_t groups) {
     const __m128i zero = _mm_setzero_si128();
-    for (int g = 0; g < groups; ++g, out += 16) {
+    for (std::ptrdiff_t g = 0; g < groups; ++g, out += 16) {
         if (at[g] >= 0) {
             const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + at[g]));
             const __m256i pairs = _mm256_permutevar8x32_epi32(
@@ -123,8 +126,8 @@ __attribute__((target("avx2"))) void across_avx2(const std::uint32_t* src, const
                 _mm256_add_epi16(_mm256_unpacklo_epi64(m0, m1), _mm256_unpackhi_epi64(m0, m1)));
             continue;
         }
-        for (int k = 0; k < 4; k += 2) {
-            const int x = 4 * g + k;
+        for (std::ptrdiff_t k = 0; k < 4; k += 2) {
+            const std::ptrdiff_t x = 4 * g + k;
             const __m128i p0 = _mm_unpacklo_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + columns[x])), zero);
             const __m128i p1 = _mm_unpacklo_epi8(
@@ -142,8 +145,8 @@ __attribute__((target("avx2"))) void across_avx2(const std::uint32_t* src, const
 
 // An output row from the two source rows stretched across that it lies between.
 void weigh_down(const std::uint16_t* a, const std::uint16_t* b, int frac, std::uint32_t* out,
-                int w) {
-    int x = 0;
+                std::ptrdiff_t w) {
+    std::ptrdiff_t x = 0;
 #if defined(PIKURO_AVX2)
     if (has_avx2()) x = weigh_down_avx2(a, b, frac, out, w);
 #endif
@@ -179,37 +182,37 @@ const std::uint16_t* linear_stretch::across(const pixel_part& from, int row, int
     row_of_[slot] = row;
     std::uint16_t* out = rows_[slot].data();
     const std::uint32_t* src = from.pixels + static_cast<std::ptrdiff_t>(row) * from.pitch;
-    const auto n = static_cast<int>(columns_.size());
-    int x = 0;
+    const int* columns = columns_.data();
+    const std::uint16_t* weights = weights_.data();
+    const auto n = static_cast<std::ptrdiff_t>(columns_.size());
+    std::ptrdiff_t x = 0;
 #if defined(PIKURO_AVX2)
     if (!group_at_.empty()) {
-        const auto groups = static_cast<int>(group_at_.size());
-        across_avx2(src, group_at_.data(), group_pick_.data(), group_weights_.data(),
-                    columns_.data(), weights_.data(), out, groups);
+        const auto groups = static_cast<std::ptrdiff_t>(group_at_.size());
+        across_avx2(src, group_at_.data(), group_pick_.data(), group_weights_.data(), columns,
+                    weights, out, groups);
         x = 4 * groups;
     }
 #endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; x + 2 <= n; x += 2) {
-        const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
-                                                 src + columns_[static_cast<std::size_t>(x)])),
-                                             zero);
-        const __m128i p1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
-                                                 src + columns_[static_cast<std::size_t>(x) + 1])),
-                                             zero);
-        const __m128i m0 = _mm_mullo_epi16(
-            p0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[8 * x])));
+        const __m128i p0 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + columns[x])), zero);
+        const __m128i p1 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + columns[x + 1])), zero);
+        const __m128i m0 =
+            _mm_mullo_epi16(p0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * x)));
         const __m128i m1 = _mm_mullo_epi16(
-            p1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[8 * x + 8])));
+            p1, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8 * x + 8)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x),
                          _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1)));
     }
 #endif
     for (; x < n; ++x) {
-        const std::uint32_t a = src[columns_[static_cast<std::size_t>(x)]];
-        const std::uint32_t b = src[columns_[static_cast<std::size_t>(x)] + 1];
-        const std::uint16_t wa = weights_[8 * x], wb = weights_[8 * x + 4];
+        const std::uint32_t a = src[columns[x]];
+        const std::uint32_t b = src[columns[x] + 1];
+        const std::uint16_t wa = weights[8 * x], wb = weights[8 * x + 4];
         for (int c = 0; c < 4; ++c)
             out[4 * x + c] = static_cast<std::uint16_t>(((a >> (8 * c)) & 0xFF) * wa +
                                                         ((b >> (8 * c)) & 0xFF) * wb);
@@ -223,24 +226,23 @@ void linear_stretch::make_groups(int w, int from_w) {
     group_weights_.clear();
 #if defined(PIKURO_AVX2)
     if (!has_avx2()) return;
-    const int groups = w / 4;
-    group_at_.resize(static_cast<std::size_t>(groups));
-    group_pick_.resize(static_cast<std::size_t>(groups) * 8);
-    group_weights_.resize(static_cast<std::size_t>(groups) * 32);
+    const auto groups = static_cast<std::size_t>(w / 4);
+    group_at_.resize(groups);
+    group_pick_.resize(groups * 8);
+    group_weights_.resize(groups * 32);
     // The pass weighs the columns as the pairs (0, 2) and (1, 3).
-    constexpr int order[4] = {0, 2, 1, 3};
-    for (int g = 0; g < groups; ++g) {
-        const int first = columns_[static_cast<std::size_t>(4 * g)];
-        const int last = columns_[static_cast<std::size_t>(4 * g + 3)] + 1;
-        group_at_[static_cast<std::size_t>(g)] =
-            first + 8 <= from_w && last - first < 8 ? first : -1;
-        for (int k = 0; k < 4; ++k) {
-            const int x = 4 * g + order[k];
-            const int i = columns_[static_cast<std::size_t>(x)] - first;
-            group_pick_[static_cast<std::size_t>(8 * g + 2 * k)] = i;
-            group_pick_[static_cast<std::size_t>(8 * g + 2 * k + 1)] = i + 1;
-            std::memcpy(&group_weights_[static_cast<std::size_t>(32 * g + 8 * k)],
-                        &weights_[static_cast<std::size_t>(8 * x)], 8 * sizeof(std::uint16_t));
+    constexpr std::size_t order[4] = {0, 2, 1, 3};
+    for (std::size_t g = 0; g < groups; ++g) {
+        const int first = columns_[4 * g];
+        const int last = columns_[4 * g + 3] + 1;
+        group_at_[g] = first + 8 <= from_w && last - first < 8 ? first : -1;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t x = 4 * g + order[k];
+            const int i = columns_[x] - first;
+            group_pick_[8 * g + 2 * k] = i;
+            group_pick_[8 * g + 2 * k + 1] = i + 1;
+            std::memcpy(&group_weights_[32 * g + 8 * k], &weights_[8 * x],
+                        8 * sizeof(std::uint16_t));
         }
     }
 #else
@@ -256,19 +258,19 @@ bool linear_stretch::rows(const pixel_part& from, int w, int h, const row_sink& 
     // The columns: each output pixel's pair of source pixels and their weights, the table
     // made a whole number of pairs long (the last pixel again) for the two-at-a-time pass.
     const steps across_steps = steps_of(from.w, w), down = steps_of(from.h, h);
-    const int padded = (w + 1) & ~1;
-    columns_.resize(static_cast<std::size_t>(padded));
-    weights_.resize(static_cast<std::size_t>(padded) * 8);
-    for (int x = 0; x < padded; ++x) {
-        const tap t = tap_at(across_steps, x < w ? x : w - 1, w, from.w);
-        columns_[static_cast<std::size_t>(x)] = t.first;
-        for (int c = 0; c < 4; ++c) {
+    const auto padded = static_cast<std::size_t>((w + 1) & ~1);
+    columns_.resize(padded);
+    weights_.resize(padded * 8);
+    for (std::size_t x = 0; x < padded; ++x) {
+        const tap t = tap_at(across_steps, std::min(static_cast<int>(x), w - 1), w, from.w);
+        columns_[x] = t.first;
+        for (std::size_t c = 0; c < 4; ++c) {
             weights_[8 * x + c] = static_cast<std::uint16_t>(one - t.frac);
             weights_[8 * x + 4 + c] = static_cast<std::uint16_t>(t.frac);
         }
     }
     make_groups(w, from.w);
-    for (auto& r : rows_) r.resize(static_cast<std::size_t>(padded) * 4);
+    for (auto& r : rows_) r.resize(padded * 4);
     row_of_[0] = row_of_[1] = -1;
     out_.resize(static_cast<std::size_t>(w));
 
@@ -323,8 +325,9 @@ bool linear_stretch_is_sdls() {
             const SDL_Rect part{s.x, s.y, s.w, s.h};
             ok = ok && dst && SDL_SoftStretchLinear(src, &part, dst, nullptr) == 0;
             if (dst) SDL_FreeSurface(dst);
-            ok = ok && stretch({picture.data() + s.y * pw + s.x, pw, s.w, s.h}, here.data(), s.to_w,
-                               s.to_w, s.to_h);
+            ok = ok && stretch({picture.data() + static_cast<std::ptrdiff_t>(s.y) * pw + s.x, pw,
+                                s.w, s.h},
+                               here.data(), s.to_w, s.to_w, s.to_h);
             ok = ok && std::memcmp(by_sdl.data(), here.data(), n * 4) == 0;
         }
         SDL_FreeSurface(src);
