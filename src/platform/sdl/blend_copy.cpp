@@ -5,12 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PIKURO_AVX2 1
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/sdl/simd.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -118,8 +113,7 @@ void blend_copy(const std::uint32_t* src, int src_pitch, std::uint32_t* dst, int
         std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
         int x = 0;
 #if defined(PIKURO_AVX2)
-        static const bool avx2 = __builtin_cpu_supports("avx2");
-        if (avx2) x = blend_row_avx2(s, d, w);
+        if (has_avx2()) x = blend_row_avx2(s, d, w);
 #endif
 #if defined(__SSE2__)
         for (; x + 4 <= w; x += 4) {

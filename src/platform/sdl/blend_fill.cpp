@@ -6,13 +6,7 @@
 #include <cstring>
 
 #include "platform/sdl/locked_surface.hpp"
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PIKURO_AVX2 1
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/sdl/simd.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -89,8 +83,7 @@ __attribute__((target("avx2"))) std::ptrdiff_t blend_bytes_avx2(const std::uint8
 void blend_bytes(const std::uint8_t* from, std::uint8_t* to, std::ptrdiff_t bytes, fill_blend f) {
     std::ptrdiff_t i = 0;
 #if defined(PIKURO_AVX2)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) i = blend_bytes_avx2(from, to, bytes, f);
+    if (has_avx2()) i = blend_bytes_avx2(from, to, bytes, f);
 #endif
 #if defined(__SSE2__)
     i += blend_bytes_sse2(from + i, to + i, bytes - i, f);

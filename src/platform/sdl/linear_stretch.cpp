@@ -6,12 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define PIKURO_AVX2 1
-#elif defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/sdl/simd.hpp"
 
 namespace pikuro::sdl {
 namespace {
@@ -96,11 +91,6 @@ __attribute__((target("avx2"))) std::ptrdiff_t weigh_down_avx2(const std::uint16
 #endif
 
 #if defined(PIKURO_AVX2)
-bool has_avx2() {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
-}
-
 // Four output columns of one source row from the eight source pixels from the group's first:
 // one load, the pairs picked across the register, weighed, and each pair's two halves added.
 // A group whose eight pixels do not hold its pairs is weighed a column at a time.
