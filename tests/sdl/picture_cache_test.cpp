@@ -134,6 +134,36 @@ TEST(PictureCache, AnOpaquePictureIsKeptInTheWindowsFormatAndAFadingOneFadedInPl
     }
 }
 
+TEST(PictureCache, AFadeTimesEveryPixelsAlphaAsTheRenderersModulationWould) {
+    // A heart, whose edges hold every alpha, faded to steps across the whole range: each
+    // pixel's colour kept, its alpha the picture's times the fade's, cut to a whole 255th.
+    real_assets_output o;
+    picture_cache cache(o.renderer, o.assets, 1, budget, true, SDL_PIXELFORMAT_ARGB8888);
+    auto spec = cache.sprite_spec({"spr_corazon"}, false);
+    spec.fades = true;
+    const auto* faded = cache.picture(spec);
+    ASSERT_TRUE(faded && faded->texture && faded->pixels);
+    const SDL_Surface* kept = faded->pixels;
+    for (const double fade : {0.0, 1.0 / 255, 0.3, 0.5, 0.77, 254.0 / 255}) {
+        cache.set_fade(*faded, fade);
+        const unsigned a = faded->faded_to;
+        void* texels = nullptr;
+        int pitch = 0;
+        ASSERT_EQ(SDL_LockTexture(faded->texture, nullptr, &texels, &pitch), 0);
+        int off = 0;
+        for (int y = 0; y < kept->h; ++y)
+            for (int x = 0; x < kept->w; ++x) {
+                const std::uint32_t p = static_cast<const std::uint32_t*>(
+                    kept->pixels)[static_cast<std::ptrdiff_t>(y) * kept->pitch / 4 + x];
+                const std::uint32_t t = static_cast<const std::uint32_t*>(
+                    texels)[static_cast<std::ptrdiff_t>(y) * pitch / 4 + x];
+                off += t != ((p & 0x00FFFFFF) | ((p >> 24) * a / 255) << 24);
+            }
+        SDL_UnlockTexture(faded->texture);
+        EXPECT_EQ(off, 0) << "fade " << fade;
+    }
+}
+
 TEST(PictureCache, APictureTintedWithOneColourIsTintedWhereItIsKept) {
     real_assets_output o;
     picture_cache cache(o.renderer, o.assets, 1, budget, true, SDL_PIXELFORMAT_ARGB8888);

@@ -9,9 +9,30 @@
 #include "platform/sdl/picture_check.hpp"
 #include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_colour.hpp"
+#include "platform/sdl/simd.hpp"
 
 namespace pikuro::sdl {
 namespace {
+
+// A row of pixels faded as the renderer's alpha modulation would: each pixel's alpha times
+// the fade's, cut to a whole 255th (x / 255 is the high half of x * 0x8081, shifted by 7,
+// for every x up to 255 * 255), four pixels at a time where SSE2 is there.
+void fade_row(const std::uint32_t* from, std::uint32_t* to, int w, Uint8 a) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i fade = _mm_set1_epi32(a), colours = _mm_set1_epi32(0x00FFFFFF),
+                  magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        // Each alpha in the low word of its pixel, the high word 0: products stay in the word.
+        const __m128i times = _mm_mullo_epi16(_mm_srli_epi32(p, 24), fade);
+        const __m128i faded = _mm_srli_epi16(_mm_mulhi_epu16(times, magic), 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_or_si128(_mm_and_si128(p, colours), _mm_slli_epi32(faded, 24)));
+    }
+#endif
+    for (; x < w; ++x) to[x] = (from[x] & 0x00FFFFFF) | (((from[x] >> 24) * a / 255) << 24);
+}
 
 const std::string picture_prefix = "picture:";
 
@@ -238,20 +259,14 @@ void picture_cache::set_fade(const texture_store::entry& e, double alpha) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture, nullptr, &out, &pitch) != 0) return;
-    // As the renderer's alpha modulation would: the pixel's alpha times the fade's, cut to a
-    // whole 255th (x / 255 is x * 0x8081 >> 23 for every x up to 255 * 255), in a loop the
-    // compiler makes several pixels at a time.
-    const std::uint32_t k = std::uint32_t{a} * 0x8081u;
     const SDL_Surface* src = e.pixels;
-    for (int y = 0; y < src->h; ++y) {
-        const auto* from =
+    for (int y = 0; y < src->h; ++y)
+        fade_row(
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * src->pitch);
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
-                                                    static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < src->w; ++x)
-            to[x] = (from[x] & 0x00FFFFFF) | ((((from[x] >> 24) * k) >> 23) << 24);
-    }
+                                                   static_cast<std::ptrdiff_t>(y) * src->pitch),
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) +
+                                             static_cast<std::ptrdiff_t>(y) * pitch),
+            src->w, a);
     SDL_UnlockTexture(e.texture);
     e.faded_to = a;
 }
