@@ -263,7 +263,10 @@ void sdl_canvas::render_frame(bool covered, std::optional<std::size_t> keep_bene
     // The splash's cover: a background and a translucent fill over it, drawn in one pass.
     const bool faded = items.size() >= 2 && render_faded_background(items[0], items[1]);
     for (std::size_t i = faded ? 2 : 0; i < items.size(); ++i) {
-        if (keep_beneath && i == *keep_beneath) keep_scene();
+        if (keep_beneath && i == *keep_beneath) {
+            if (keep_beneath_fill(items[i])) continue;
+            keep_scene();
+        }
         render_item(items[i]);
     }
 }

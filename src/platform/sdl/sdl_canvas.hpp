@@ -146,6 +146,9 @@ private:
     std::optional<fade_fill> fade_over_all();
     // Keeps the output's pixels as they are now, as the picture beneath a fade.
     void keep_scene();
+    // Where item `it` is a translucent fill of the whole output: the output's pixels kept
+    // beneath it and the fill blended, in one pass; false, nothing drawn, elsewhere.
+    bool keep_beneath_fill(const item& it);
     // Room in the kept picture for all of `out`'s pixels.
     bool room_for_scene(const SDL_Surface* out);
     // What the frame draws over its fade (`fade`'s later items), drawn.

@@ -40,6 +40,19 @@ void sdl_canvas::keep_scene() {
     take_into_scene(out, {0, 0, scene_w_, scene_h_});
 }
 
+bool sdl_canvas::keep_beneath_fill(const item& it) {
+    // A translucent fill over all of the output: each row kept, then blended, in one pass.
+    const auto* r = std::get_if<rect_cmd>(&frame_[it.first]);
+    if (!r || !lone(it) || !covers_screen(*r)) return false;
+    const SDL_Color col = to_sdl(r->c, std::clamp(r->alpha, 0.0, 1.0));
+    SDL_Surface* out = col.a > 0 && col.a < 255 ? whole_output() : nullptr;
+    if (!out) return false;
+    const SDL_Rect px = fill_pixels(area_of(*r)), whole{0, 0, out->w, out->h};
+    if (!SDL_RectEquals(&px, &whole) || out->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_RenderFlush(renderer_);
+    return room_for_scene(out) && blend_fill_keeping(out, px, col, scene_.get(), scene_w_);
+}
+
 bool sdl_canvas::room_for_scene(const SDL_Surface* out) {
     scene_w_ = out->w;
     scene_h_ = out->h;
@@ -116,13 +129,7 @@ bool sdl_canvas::fade_over_last(const fade_fill& fade, const std::vector<std::st
     if (!whole_output() || !can_draw_changes() || last_keys_.size() != fade.item ||
         keys.size() <= fade.item || !std::equal(last_keys_.begin(), last_keys_.end(), keys.begin()))
         return false;
-    // Over the whole output, each row is kept and blended in one pass.
-    SDL_Surface* out = whole_output();
-    const SDL_Rect px = fill_pixels(area_of(std::get<rect_cmd>(frame_[fade.cmd])));
-    const SDL_Rect whole{0, 0, out->w, out->h};
-    SDL_RenderFlush(renderer_);
-    if (SDL_RectEquals(&px, &whole) && room_for_scene(out) &&
-        blend_fill_keeping(out, px, fade.col, scene_.get(), scene_w_)) {
+    if (keep_beneath_fill(items_of(frame_, groups_)[fade.item])) {
         kept_beneath(fade, keys);
         draw_over_fade(fade);
         return true;
