@@ -118,11 +118,13 @@ void sdl_canvas::end_frame() {
     bool in_places = false;  // the frame was drawn in its changed places
     // A fade over the whole screen changes every pixel: the picture beneath it is kept.
     const auto fade = fade_over_all();
+    // Else the picture of the still draws beneath the moving ones: kept, or to keep now.
+    const std::size_t beneath = fade ? 0 : still_beneath(keys);
+    const auto keep_still = fade ? std::nullopt : still_to_keep(keys);
     if (fade && (fade_from_scene(*fade, keys) || fade_over_changes(*fade, covered, keys, extents) ||
                  fade_over_last(*fade, keys))) {
         shows_->whole(renderer_);
-    } else if (const std::size_t beneath = still_beneath(keys);
-               !fade && (beneath > 0 || !still_to_keep(keys)) && can_draw_changes() &&
+    } else if (!fade && (beneath > 0 || !keep_still) && can_draw_changes() &&
                draw_changes(covered, keys, extents, beneath)) {
         if (beneath == 0) drop_scene();
         still = beneath > 0;
@@ -130,7 +132,7 @@ void sdl_canvas::end_frame() {
         shows_->places(renderer_, places_drawn_);
     } else {
         // The picture beneath this frame's fade, or beneath its still draws, is kept again.
-        const auto keep = fade ? std::optional(fade->item) : still_to_keep(keys);
+        const auto keep = fade ? std::optional(fade->item) : keep_still;
         scene_w_ = scene_h_ = 0;
         render_frame(covered, keep);
         if (fade)

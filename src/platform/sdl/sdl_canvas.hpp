@@ -150,7 +150,7 @@ private:
     // beneath it and the fill blended, in one pass; false, nothing drawn, elsewhere.
     bool keep_beneath_fill(const item& it);
     // Room in the kept picture for all of `out`'s pixels.
-    bool room_for_scene(const SDL_Surface* out);
+    void room_for_scene(const SDL_Surface* out);
     // What the frame draws over its fade (`fade`'s later items), drawn.
     void draw_over_fade(const fade_fill& fade);
     // Takes the output's pixels `px` into the kept picture.

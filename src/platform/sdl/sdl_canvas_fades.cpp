@@ -34,7 +34,8 @@ std::optional<sdl_canvas::fade_fill> sdl_canvas::fade_over_all() {
 void sdl_canvas::keep_scene() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* out = whole_output();
-    if (!out || !room_for_scene(out)) return drop_scene();
+    if (!out) return drop_scene();
+    room_for_scene(out);
     const locked_surface readable(out);
     if (!readable) return drop_scene();
     take_into_scene(out, {0, 0, scene_w_, scene_h_});
@@ -50,10 +51,11 @@ bool sdl_canvas::keep_beneath_fill(const item& it) {
     const SDL_Rect px = fill_pixels(area_of(*r)), whole{0, 0, out->w, out->h};
     if (!SDL_RectEquals(&px, &whole) || out->format->format != SDL_PIXELFORMAT_RGB888) return false;
     SDL_RenderFlush(renderer_);
-    return room_for_scene(out) && blend_fill_keeping(out, px, col, scene_.get(), scene_w_);
+    room_for_scene(out);
+    return blend_fill_keeping(out, px, col, scene_.get(), scene_w_);
 }
 
-bool sdl_canvas::room_for_scene(const SDL_Surface* out) {
+void sdl_canvas::room_for_scene(const SDL_Surface* out) {
     scene_w_ = out->w;
     scene_h_ = out->h;
     const std::size_t n = static_cast<std::size_t>(scene_w_) * static_cast<std::size_t>(scene_h_);
@@ -62,7 +64,6 @@ bool sdl_canvas::room_for_scene(const SDL_Surface* out) {
         scene_.reset(new std::uint32_t[n]);  // not cleared: every pixel is written next
         scene_room_ = n;
     }
-    return true;
 }
 
 void sdl_canvas::take_into_scene(const SDL_Surface* out, const SDL_Rect& px) {
