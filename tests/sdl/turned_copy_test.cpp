@@ -34,6 +34,10 @@ std::vector<draw_cmd> frame(int n) {
     f.push_back(sprite_cmd{"spr_nota1", 0, 300, 900 - t * 4, 0.8, 0.8, 0.4 - t * 0.3});
     f.push_back(sprite_cmd{"spr_nota1", 0, 520.7, 1060, -0.8, 0.8, 89.6 + t});
     f.push_back(sprite_cmd{"spr_nota1", 0, 80, 420, 0.8, -0.8, 180 + t * 2, flat(white), 0.5});
+    // A note first copied upright and fading (SDL leaves that alpha on its texture), then
+    // drawn turned: the turned one is tinted by its own alpha alone.
+    f.push_back(sprite_cmd{"spr_nota2", 0, 450, 150, 0.8, 0.8, 0, flat(white), 0.33});
+    f.push_back(sprite_cmd{"spr_nota2", 0, 450, 250 + t, 0.8, 0.8, 20 + t * 3});
     // A turned text of one colour (drawn by SDL, as its texture cannot be read).
     f.push_back(text_cmd{"fnt_letras", "Hola", 300, 600, halign::center, valign::middle, 1, 1,
                          12 + t, flat(colour::hex(0xFFCC00))});

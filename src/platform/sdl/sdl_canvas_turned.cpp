@@ -25,13 +25,13 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
+    // The texture's own tint is not asked: SDL's triangles are tinted by their corners'
+    // colours alone. SDL leaves the tint of a quad it copied upright on its texture (a note
+    // fading in), which would otherwise send every later turned draw of it to SDL.
     if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
         SDL_GetTextureBlendMode(tex, &blend) != 0 ||
-        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) ||
-        SDL_GetTextureColorMod(tex, &r, &g, &b) != 0 || SDL_GetTextureAlphaMod(tex, &a) != 0 ||
-        (r & g & b & a) != 255)
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
         return false;
     SDL_Surface* out = shows_->surface(renderer_);
     if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
