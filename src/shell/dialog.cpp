@@ -11,6 +11,11 @@ void draw_dialog_plate(painter& p, const dialog_plate& plate) {
 
 void dialog_button::on_draw(painter& p) { draw_shadowed(p, x, y, tr(es_, en_), scale_, colours_); }
 
+void dialog_button::draw_ahead(painter& p, double x, double y, bool spanish) const {
+    p.sprite(picture, 0, x, y);
+    draw_shadowed(p, x, y, spanish ? es_ : en_, scale_, colours_);
+}
+
 void dialog_window::on_draw(painter& p) {
     draw_dialog_plate(p, plate());
     draw_shadowed(p, x, y - 40, tr(es_, en_), 1.2, colours_);

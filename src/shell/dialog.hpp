@@ -30,15 +30,18 @@ constexpr double dialog_buttons_y(const dialog_plate& plate) {
 // A button of a dialog's pair: its picture is its hit area, under a shadowed label.
 class dialog_button : public game_element {
 public:
-    void on_create() override { sprite = "spr_btn_dialogo"; }
+    void on_create() override { sprite = picture; }
     void on_draw(painter& p) override;
     int focus_group() const override { return focus_own; }
+    // The button as it looks at (x, y), drawn ahead by a screen that can open its dialog.
+    void draw_ahead(painter& p, double x, double y, bool spanish) const;
 
 protected:
     dialog_button(std::string es, std::string en, colour_set colours, double scale = 1.2)
         : es_(std::move(es)), en_(std::move(en)), colours_(colours), scale_(scale) {}
 
 private:
+    static constexpr const char* picture = "spr_btn_dialogo";
     std::string es_, en_;
     colour_set colours_;
     double scale_;

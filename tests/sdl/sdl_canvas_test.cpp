@@ -92,32 +92,47 @@ TEST(SdlCanvas, SpritesAndRectsLandWhereTheVirtualScreenSays) {
 
 TEST(SdlCanvas, PicturesHiddenOrNotYetShownAreDecodedAheadOffTheFrame) {
     // The first frame hides a picture (beneath a full black cover, or drawn fully
-    // transparent, as a fade in begins); the next shows it. It is decoded on the loader's
-    // thread meanwhile, so drawing it decodes nothing.
+    // transparent, as a fade in begins), or draws it ahead (an overlay a press may open);
+    // a later frame shows it. It is decoded on the loader's thread meanwhile, so drawing it
+    // decodes nothing. A picture drawn ahead stays while frames in between draw more
+    // pictures than the budget holds.
     struct hidden_case {
         const char* what;
-        bool cover;
+        bool cover, ahead;
         double alpha;
+        int busy_frames;  // frames of other pictures before it is shown
     };
     const sprite_cmd shown{"spr_fondo_menu", 0, 300, 540, 1, 1, 0, flat(white), 1};
-    for (const auto& c :
-         {hidden_case{"beneath a cover", true, 1}, hidden_case{"fully transparent", false, 0}}) {
+    for (const auto& c : {hidden_case{"beneath a cover", true, false, 1, 0},
+                          hidden_case{"fully transparent", false, false, 0, 0},
+                          hidden_case{"drawn ahead", false, true, 1, 0},
+                          hidden_case{"drawn ahead, the budget full since", false, true, 1, 20}}) {
         SCOPED_TRACE(c.what);
         offscreen o;
-        sdl_canvas canvas(o.renderer, o.assets, 1);
+        sdl_canvas canvas(o.renderer, o.assets, 1,
+                          c.busy_frames > 0 ? std::size_t{1} << 20 : sdl_canvas::default_budget);
         canvas.begin_frame();
         sprite_cmd hidden = shown;
         hidden.alpha = c.alpha;
+        if (c.ahead) canvas.begin_ahead();
         canvas.draw(hidden);
+        if (c.ahead) canvas.end_ahead();
         if (c.cover) canvas.draw(rect_cmd{0, 0, 600, 1080, black, 1});
         canvas.end_frame();
         EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);
         // As a frame's time would pass before the next (at most two seconds here).
         for (int ms = 0; canvas.pictures_pending() > 0 && ms < 2000; ++ms) SDL_Delay(1);
+        for (int n = 1; n <= c.busy_frames; ++n) {
+            canvas.begin_frame();
+            canvas.draw(
+                sprite_cmd{"spr_opc" + std::to_string(n), 0, 300, 300, 1, 1, 0, flat(white), 1});
+            canvas.end_frame();
+        }
+        const int decoded_before = canvas.pictures_decoded_while_drawing();
         canvas.begin_frame();
         canvas.draw(shown);
         canvas.end_frame();
-        EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);
+        EXPECT_EQ(canvas.pictures_decoded_while_drawing(), decoded_before);
         EXPECT_NE(o.pixel(300, 540), 0u);  // the picture is on the screen
     }
     // A picture in plain sight with nothing ahead of it is decoded as it is drawn.

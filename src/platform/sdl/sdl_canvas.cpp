@@ -55,6 +55,18 @@ void sdl_canvas::prepare_background(const std::string& name) {
 
 sdl_canvas::~sdl_canvas() { pictures_.store().clear(); }
 
+void sdl_canvas::end_ahead() {
+    ahead_.end();
+    auto kept = ahead_.keys();
+    for (const auto& cmd : ahead_.draws())
+        if (std::holds_alternative<sprite_cmd>(cmd))
+            if (const auto spec = spec_of(cmd)) {
+                kept.insert(spec->key());
+                pictures_.decode_ahead(*spec);
+            }
+    pictures_.store().keep(std::move(kept));
+}
+
 void sdl_canvas::begin_frame() {
     compose_ahead();
     frame_.clear();

@@ -72,13 +72,11 @@ public:
     // last few asked for: those that can follow the current screen.
     void prepare_background(const std::string& name) override;
     // The groups drawn ahead are composed at the start of the frames that follow, one a
-    // frame, unless they are kept already; they stay kept while they are the last drawn
-    // ahead, however long the overlay stays unopened.
+    // frame, unless they are kept already; the pictures drawn ahead are decoded on the
+    // loader's thread. Both stay kept while they are the last drawn ahead, however long the
+    // overlay stays unopened.
     void begin_ahead() override { ahead_.begin(); }
-    void end_ahead() override {
-        ahead_.end();
-        pictures_.store().keep(ahead_.keys());
-    }
+    void end_ahead() override;
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
     std::function<void(canvas&)> overlay;

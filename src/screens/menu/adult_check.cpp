@@ -20,6 +20,21 @@ constexpr colour_set words_colours{colour::hex(0xFFF59D), colour::hex(0xFFE066),
 
 int key_index(int digit) { return digit == 0 ? 9 : digit - 1; }
 
+// A key of the keypad: its square, shaded (grey while the keypad rests), and its digit.
+void draw_key(painter& p, double x, double y, int digit, bool resting) {
+    const corners colours = resting ? flat(resting_grey) : vertical(key_top, key_bottom);
+    p.sprite("spr_cuadrado_nivel", 0, x, y, key_scale, key_scale, 0, colours, 1);
+    draw_shadowed(p, x, y, std::to_string(digit), 1.1, key_label);
+}
+
+void draw_slot(painter& p, double x) {
+    p.sprite("spr_cuadrado_fondo", 0, x, entry_y, 0.42, 0.42, 0, white, 1);
+}
+
+void draw_heading(painter& p, bool spanish) {
+    draw_shadowed(p, 300, heading_y, spanish ? "Para adultos" : "For grown-ups", 1, pink_set);
+}
+
 }  // namespace
 
 double key_x(int digit) { return 92 + 104 * (key_index(digit) % 5); }
@@ -85,7 +100,7 @@ void adult_check::on_remove() {
 
 void adult_check::on_draw(painter& p) {
     draw_dialog_plate(p, plate);
-    draw_shadowed(p, 300, heading_y, tr("Para adultos", "For grown-ups"), 1, pink_set);
+    draw_heading(p, g().spanish());
     draw_plain(p, 300, instruction_y, tr("Escribe este número:", "Type this number:"), 0.8);
     draw_shadowed(p, 300, words_y, number_in_words(asked_, g().spanish(), "\n"), 0.9,
                   words_colours);
@@ -102,10 +117,19 @@ void adult_check::draw_entry(painter& p) const {
         return;
     }
     for (std::size_t i = 0; i < digits; ++i) {
-        p.sprite("spr_cuadrado_fondo", 0, slot_x[i], entry_y, 0.42, 0.42, 0, white, 1);
+        draw_slot(p, slot_x[i]);
         if (i < typed_.size())
             draw_shadowed(p, slot_x[i], entry_y, typed_.substr(i, 1), 1.2, blue_set);
     }
+}
+
+void draw_adult_check_ahead(painter& p, bool spanish) {
+    draw_heading(p, spanish);
+    for (int d = 0; d <= 9; ++d) draw_key(p, key_x(d), key_y(d), d, false);
+    for (const double x : slot_x) draw_slot(p, x);
+    const double band_y = dialog_buttons_y(adult_check::plate);
+    adult_check_clear{}.draw_ahead(p, dialog_left_x, band_y, spanish);
+    adult_check_cancel{}.draw_ahead(p, dialog_right_x, band_y, spanish);
 }
 
 void adult_check_key::on_create() {
@@ -116,10 +140,7 @@ void adult_check_key::on_create() {
 
 void adult_check_key::on_draw(painter& p) {
     const auto* check = w().find<adult_check>();
-    const bool resting = check && check->resting();
-    const corners colours = resting ? flat(resting_grey) : vertical(key_top, key_bottom);
-    p.sprite(sprite, 0, x, y, xscale, yscale, 0, colours, 1);
-    draw_shadowed(p, x, y, std::to_string(digit_), 1.1, key_label);
+    draw_key(p, x, y, digit_, check && check->resting());
 }
 
 void adult_check_key::on_press(double, double) {

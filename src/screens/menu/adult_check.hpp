@@ -51,6 +51,11 @@ private:
     std::string typed_;
 };
 
+// What the check shows that takes long to make the first time (its heading, its keys,
+// shaded, with their digits, its entry slots and its buttons), drawn ahead by a screen that
+// can open it, so that the frame that opens it finds them ready.
+void draw_adult_check_ahead(painter& p, bool spanish);
+
 // A key of the check's keypad.
 class adult_check_key : public game_element {
 public:

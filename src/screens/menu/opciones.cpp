@@ -125,6 +125,7 @@ void btn_menu::on_draw(painter& p) {
         draw_entry(p, entry_y(look, on_menu),
                    &look == &musica_look ? music_label(g()) : tr(look.es, look.en), look, on_menu);
     }
+    if (g().ask_adults) draw_adult_check_ahead(p, language == 1);  // the overlay's entries open it
     p.target().end_ahead();
 }
 
