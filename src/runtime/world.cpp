@@ -26,6 +26,10 @@ void world::add_following_backgrounds(const std::string& screen, std::vector<std
     following_[screen] = std::move(next);
 }
 
+void world::add_following_look(const std::string& screen, std::function<void(painter&)> look) {
+    following_looks_[screen] = std::move(look);
+}
+
 void world::start(const std::string& first_screen) {
     first_screen_ = first_screen;
     enter(first_screen);
@@ -343,6 +347,11 @@ void world::run_draw() {
         prepared_after_ = screen_;
         if (auto it = following_.find(screen_); it != following_.end())
             for (const auto& next : it->second) screen.prepare_background(next);
+        if (auto it = following_looks_.find(screen_); it != following_looks_.end()) {
+            screen.begin_ahead();
+            it->second(pen_);
+            screen.end_ahead();
+        }
     }
 }
 

@@ -47,6 +47,10 @@ public:
     // The backgrounds that can follow `screen` (those of the screens and overlays reached
     // from it): asked of the canvas to prepare once it is entered.
     void add_following_backgrounds(const std::string& screen, std::vector<std::string> next);
+    // What the screen that follows `screen` shows first and takes long to make (its
+    // pictures, its composed texts): drawn ahead once it is entered (canvas::begin_ahead),
+    // so that the canvas makes them ready on its frames rather than on the new screen's.
+    void add_following_look(const std::string& screen, std::function<void(painter&)> look);
     // Enters the first screen of a run; a restart of the game comes back to it.
     void start(const std::string& first_screen);
 
@@ -216,6 +220,7 @@ private:
     rng random_;
     std::map<std::string, screen_def> screens_;
     std::map<std::string, std::vector<std::string>> following_;
+    std::map<std::string, std::function<void(painter&)>> following_looks_;
     std::string first_screen_, screen_, background_;
     std::string prepared_after_;  // the screen whose followers the canvas was asked for
     std::vector<std::unique_ptr<element>> elements_;

@@ -23,7 +23,8 @@ void register_screens(game_world& g) {
     for (const auto& s : table) g.add_screen(s);
     // The backgrounds that can follow each screen: from the menu, the options and the exit
     // screen's and a level's; from a level's screens, the options' and the menu's. The
-    // splash asks for none: it decodes the menu's own pictures meanwhile.
+    // splash shares the menu's background, and draws the menu's title and buttons ahead.
+    g.add_following_look(screens::carga, [&g](painter& p) { draw_menu_ahead(p, g.spanish()); });
     g.add_following_backgrounds(screens::menu, {"spr_fondo_menu_2", "spr_fondo_juego"});
     for (const auto& play :
          {screens::niveles, screens::pregunta, screens::resultado, screens::pantalla_final})

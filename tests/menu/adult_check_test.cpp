@@ -135,6 +135,38 @@ TEST(AdultCheck, StandsInFrontOfEveryActionThatLeavesTheGameOrWipesProgress) {
     }
 }
 
+TEST(AdultCheck, TheOptionsOverlayDrawsItAheadJustAsItThenDrawsIt) {
+    // So that a canvas decodes its pictures and composes its texts before the frame that
+    // opens it: every draw ahead stands in that frame as it was drawn ahead.
+    for (const std::string language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        menu_game g;
+        g.device.language_code = language;
+        g.run(15);  // the splash's fade has cleared
+        // The overlay's entries come first in the run, then the check from its heading on.
+        const auto& run = g.canvas.ahead();
+        const auto heading = std::find_if(run.begin(), run.end(), [&](const draw_cmd& c) {
+            const auto* t = std::get_if<text_cmd>(&c);
+            return t && t->text == (language == "es" ? "Para adultos" : "For grown-ups");
+        });
+        ASSERT_NE(heading, run.end());
+        const std::vector<draw_cmd> check(heading, run.end());
+        EXPECT_EQ(std::count_if(check.begin(), check.end(),
+                                [](const draw_cmd& c) {
+                                    const auto* s = std::get_if<sprite_cmd>(&c);
+                                    return s && s->name == "spr_cuadrado_nivel";
+                                }),
+                  10);
+        open_overlay_on_menu(g);
+        tap(g, 300, 250);  // No Ads
+        ASSERT_NE(check_of(g), nullptr);
+        const auto& shown = g.canvas.calls();
+        for (std::size_t i = 0; i < check.size(); ++i)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), check[i]), shown.end())
+                << "draw " << i << " of " << check.size();
+    }
+}
+
 TEST(AdultCheck, TurnedOffTheActionsRunAtOnce) {
     for (const auto& a : gated_actions) {
         SCOPED_TRACE(a.name);

@@ -161,9 +161,6 @@ TEST(OptionsOverlay, OnTheMenuItsEntriesAreDrawnAheadJustAsItThenDrawsThem) {
 TEST(OptionsOverlay, ItsEntriesAreNotDrawnAheadWhileAFadeRunsAndAgainWhenTheyChange) {
     test_game g;
     g.device.language_code = "en";
-    ASSERT_TRUE(g.run_until(screens::menu, 2));
-    EXPECT_TRUE(g.canvas.ahead().empty()) << "the splash's fade still clears";
-    ASSERT_TRUE(g.run_until(screens::menu, 15));
     auto reads = [&](const std::string& s) {
         const auto& a = g.canvas.ahead();
         return std::any_of(a.begin(), a.end(), [&](const draw_cmd& c) {
@@ -171,6 +168,9 @@ TEST(OptionsOverlay, ItsEntriesAreNotDrawnAheadWhileAFadeRunsAndAgainWhenTheyCha
             return t && t->text == s;
         });
     };
+    ASSERT_TRUE(g.run_until(screens::menu, 2));
+    EXPECT_FALSE(reads("Music: on")) << "the splash's fade still clears";
+    ASSERT_TRUE(g.run_until(screens::menu, 15));
     EXPECT_TRUE(reads("Music: on"));
     // The music switched off from the overlay: once it closes, the entry reads so ahead.
     g.tap(options_button_menu_x, options_button_menu_y);

@@ -76,6 +76,32 @@ TEST(MainMenu, DrawsTheGamesNameWholeOnTheFirstTitleLine) {
         EXPECT_FALSE(t.font == "fnt_titulos" && t.y > 150 && t.y < 175) << t.text;
 }
 
+TEST(MainMenu, TheSplashDrawsItsTitleAndButtonsAheadJustAsTheMenuThenDrawsThem) {
+    // So that a canvas decodes the buttons' pictures and composes the outlined texts on the
+    // splash's frames, not on the menu's first: every draw ahead stands in the menu's frame.
+    for (const std::string language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        play_game g;
+        g.device.language_code = language;
+        g.run(1);
+        ASSERT_EQ(g.world.screen(), screens::carga);
+        const auto ahead = g.canvas.ahead();
+        for (const char* picture : {"spr_btn_facil", "spr_btn_medio", "spr_btn_dificil"})
+            EXPECT_EQ(std::count_if(ahead.begin(), ahead.end(),
+                                    [&](const draw_cmd& c) {
+                                        const auto* sp = std::get_if<sprite_cmd>(&c);
+                                        return sp && sp->name == picture;
+                                    }),
+                      1)
+                << picture;
+        g.to_menu();
+        const auto& shown = g.canvas.calls();
+        for (std::size_t i = 0; i < ahead.size(); ++i)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), ahead[i]), shown.end())
+                << "draw " << i << " of " << ahead.size();
+    }
+}
+
 TEST(MainMenu, AsksTheCanvasToPrepareTheBackgroundsThatCanFollowIt) {
     play_game g;
     g.to_menu();

@@ -283,6 +283,28 @@ TEST(Screens, ASwitchTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(saw(f, "old:step@3"));
 }
 
+TEST(Screens, TheLookThatFollowsAScreenIsDrawnAheadOnceAtEachEntry) {
+    world_fixture f;
+    f.w.add_following_look("a", [](painter& p) { p.sprite("box", 0, 50, 50); });
+    f.w.start("a");
+    f.run(1);
+    EXPECT_EQ(f.canvas.ahead_runs(), 1);
+    ASSERT_EQ(f.canvas.ahead().size(), 1u);
+    EXPECT_EQ(std::get<sprite_cmd>(f.canvas.ahead()[0]).name, "box");
+    const auto& drawn = f.canvas.calls();
+    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [](const draw_cmd& c) {
+        return std::holds_alternative<sprite_cmd>(c);
+    })) << "not among the frame's draws";
+    f.run(5);
+    EXPECT_EQ(f.canvas.ahead_runs(), 1);
+    f.w.goto_screen("b");
+    f.run(3);
+    EXPECT_EQ(f.canvas.ahead_runs(), 1) << "b has none";
+    f.w.goto_screen("a");
+    f.run(2);
+    EXPECT_EQ(f.canvas.ahead_runs(), 2);
+}
+
 TEST(Screens, AFrozenPersistentElementEndsWithItsScreen) {
     world_fixture f;
     f.on_a = [&](world& w) {

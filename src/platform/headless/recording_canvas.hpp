@@ -14,6 +14,7 @@ public:
     void begin_ahead() override {
         ahead_.clear();
         ahead_on_ = true;
+        ++ahead_runs_;
     }
     void end_ahead() override { ahead_on_ = false; }
     void end_frame() override { ++frames_; }
@@ -21,6 +22,7 @@ public:
     const std::vector<draw_cmd>& calls() const { return frame_; }
     // The draws of the last run drawn ahead (none of them is among the frame's calls).
     const std::vector<draw_cmd>& ahead() const { return ahead_; }
+    int ahead_runs() const { return ahead_runs_; }
     int frames() const { return frames_; }
     // Every background asked to be prepared, in order.
     const std::vector<std::string>& prepared() const { return prepared_; }
@@ -29,7 +31,7 @@ private:
     std::vector<draw_cmd> frame_, ahead_;
     bool ahead_on_ = false;
     std::vector<std::string> prepared_;
-    int frames_ = 0;
+    int frames_ = 0, ahead_runs_ = 0;
 };
 
 }  // namespace pikuro

@@ -9,6 +9,17 @@
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
+namespace {
+
+void draw_title(painter& p) {
+    // The title's two lines, 90 pixels apart. The name is short enough to stand whole on the
+    // first: split, its halves read as two words.
+    constexpr const char* title[] = {"Pikuro", ""};
+    for (int line = 0; line < 2; ++line)
+        if (*title[line]) draw_outlined(p, 300, 70 + 90 * line, title[line], 1, 1, blue_set);
+}
+
+}  // namespace
 
 void main_menu::on_create() {
     g().pen().set_align(halign::center, valign::middle);
@@ -46,11 +57,14 @@ void main_menu::on_draw(painter& p) {
         draw_exit_title(g(), p);
         return;
     }
-    // The title's two lines, 90 pixels apart. The name is short enough to stand whole on the
-    // first: split, its halves read as two words.
-    constexpr const char* title[] = {"Pikuro", ""};
-    for (int line = 0; line < 2; ++line)
-        if (*title[line]) draw_outlined(p, 300, 70 + 90 * line, title[line], 1, 1, blue_set);
+    draw_title(p);
+}
+
+void draw_menu_ahead(painter& p, bool spanish) {
+    draw_title(p);
+    nivel_facil{}.draw_ahead(p, level_button_x, level_button_y[0], spanish);
+    nivel_medio{}.draw_ahead(p, level_button_x, level_button_y[1], spanish);
+    nivel_dificil{}.draw_ahead(p, level_button_x, level_button_y[2], spanish);
 }
 
 void make_menu(world& w) {

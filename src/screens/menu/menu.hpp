@@ -25,4 +25,8 @@ private:
 // screen and, last, the controller.
 void make_menu(world& w);
 
+// What the menu shows first and takes long to make (its outlined title, its level buttons'
+// pictures and labels), drawn ahead by the splash before it.
+void draw_menu_ahead(painter& p, bool spanish);
+
 }  // namespace pikuro

@@ -28,8 +28,15 @@ void level_button::on_press(double, double) {
     }
 }
 
-void level_button::on_draw(painter& p) {
-    draw_outlined(p, x, y - 4, tr(es_, en_), 0.8, 0.7, colours_, 3);
+void level_button::on_draw(painter& p) { draw_label(p, x, y, tr(es_, en_)); }
+
+void level_button::draw_ahead(painter& p, double x, double y, bool spanish) const {
+    p.sprite(sprite_, 0, x, y);
+    draw_label(p, x, y, spanish ? es_ : en_);
+}
+
+void level_button::draw_label(painter& p, double x, double y, const std::string& label) const {
+    draw_outlined(p, x, y - 4, label, 0.8, 0.7, colours_, 3);
 }
 
 void make_level_buttons(world& w) {

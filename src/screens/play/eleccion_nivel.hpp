@@ -22,8 +22,12 @@ public:
     int focus_group() const override { return focus_own; }
     void on_press(double, double) override;
     void on_draw(painter& p) override;
+    // The button as it looks at (x, y), drawn ahead by the screen before the menu.
+    void draw_ahead(painter& p, double x, double y, bool spanish) const;
 
 private:
+    void draw_label(painter& p, double x, double y, const std::string& label) const;
+
     int nivel_;
     std::string sprite_, es_, en_;
     colour_set colours_;
