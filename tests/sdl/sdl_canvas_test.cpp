@@ -95,18 +95,21 @@ TEST(SdlCanvas, PicturesHiddenOrNotYetShownAreDecodedAheadOffTheFrame) {
     // transparent, as a fade in begins), or draws it ahead (an overlay a press may open);
     // a later frame shows it. It is decoded on the loader's thread meanwhile, so drawing it
     // decodes nothing. A picture drawn ahead stays while frames in between draw more
-    // pictures than the budget holds.
+    // pictures than the budget holds, and while another screen draws its own run ahead.
     struct hidden_case {
         const char* what;
         bool cover, ahead;
         double alpha;
         int busy_frames;  // frames of other pictures before it is shown
+        bool another_run = false;
     };
     const sprite_cmd shown{"spr_fondo_menu", 0, 300, 540, 1, 1, 0, flat(white), 1};
     for (const auto& c : {hidden_case{"beneath a cover", true, false, 1, 0},
                           hidden_case{"fully transparent", false, false, 0, 0},
                           hidden_case{"drawn ahead", false, true, 1, 0},
-                          hidden_case{"drawn ahead, the budget full since", false, true, 1, 20}}) {
+                          hidden_case{"drawn ahead, the budget full since", false, true, 1, 20},
+                          hidden_case{"drawn ahead, then another run, the budget full since", false,
+                                      true, 1, 20, true}}) {
         SCOPED_TRACE(c.what);
         offscreen o;
         sdl_canvas canvas(o.renderer, o.assets, 1,
@@ -117,6 +120,11 @@ TEST(SdlCanvas, PicturesHiddenOrNotYetShownAreDecodedAheadOffTheFrame) {
         if (c.ahead) canvas.begin_ahead();
         canvas.draw(hidden);
         if (c.ahead) canvas.end_ahead();
+        if (c.another_run) {
+            canvas.begin_ahead();
+            canvas.draw(sprite_cmd{"spr_opc40", 0, 300, 300, 1, 1, 0, flat(white), 1});
+            canvas.end_ahead();
+        }
         if (c.cover) canvas.draw(rect_cmd{0, 0, 600, 1080, black, 1});
         canvas.end_frame();
         EXPECT_EQ(canvas.pictures_decoded_while_drawing(), 0);

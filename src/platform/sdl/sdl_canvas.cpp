@@ -56,14 +56,21 @@ void sdl_canvas::prepare_background(const std::string& name) {
 sdl_canvas::~sdl_canvas() { pictures_.store().clear(); }
 
 void sdl_canvas::end_ahead() {
+    // The runs that can be drawn ahead on one screen or the one before: two or three.
+    constexpr std::size_t kept_runs = 3;
     ahead_.end();
-    auto kept = ahead_.keys();
+    auto run = ahead_.keys();
     for (const auto& cmd : ahead_.draws())
         if (std::holds_alternative<sprite_cmd>(cmd))
             if (const auto spec = spec_of(cmd)) {
-                kept.insert(spec->key());
+                run.insert(spec->key());
                 pictures_.decode_ahead(*spec);
             }
+    std::erase(ahead_runs_, run);
+    ahead_runs_.push_back(std::move(run));
+    if (ahead_runs_.size() > kept_runs) ahead_runs_.pop_front();
+    std::set<std::string> kept;
+    for (const auto& r : ahead_runs_) kept.insert(r.begin(), r.end());
     pictures_.store().keep(std::move(kept));
 }
 

@@ -73,8 +73,8 @@ public:
     void prepare_background(const std::string& name) override;
     // The groups drawn ahead are composed at the start of the frames that follow, one a
     // frame, unless they are kept already; the pictures drawn ahead are decoded on the
-    // loader's thread. Both stay kept while they are the last drawn ahead, however long the
-    // overlay stays unopened.
+    // loader's thread. Both stay kept while they are among the last three runs drawn ahead,
+    // however long the overlay stays unopened.
     void begin_ahead() override { ahead_.begin(); }
     void end_ahead() override;
 
@@ -288,7 +288,10 @@ private:
     const manifest& assets_;
     double density_;
     std::size_t budget_;
-    std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
+    std::deque<std::string> prepared_;  // the keys of the last backgrounds prepared
+    // The keys of the last few runs drawn ahead (the splash's look of the menu, the
+    // options overlay's entries, ...): one run does not let go of another's.
+    std::deque<std::set<std::string>> ahead_runs_;
     std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
     std::string shown_background_;       // the key of the last background drawn
     std::string on_black_;          // the frame's first draw, a translucent background drawn opaque
