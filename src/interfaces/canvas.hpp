@@ -77,8 +77,9 @@ public:
     virtual void end_frame() = 0;
     // The draws between these two are not shown: they are what a frame may soon draw (the
     // overlay a press opens), drawn ahead so that a canvas may make their groups ready on
-    // the frames before, and the frame that first shows them does not compose them. Each
-    // run of them stands for the last one; groups are marked inside it as in a frame.
+    // the frames before, and the frame that first shows them does not compose them. A
+    // canvas may keep the last few runs (those of one screen and of the one before it); a
+    // run drawn again stands for its earlier copy. Groups are marked inside it as in a frame.
     virtual void begin_ahead() {}
     virtual void end_ahead() {}
     // A background that can come next (a screen or an overlay that may follow this one

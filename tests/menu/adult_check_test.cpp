@@ -144,7 +144,7 @@ TEST(AdultCheck, TheOptionsOverlayDrawsItAheadJustAsItThenDrawsIt) {
         g.device.language_code = language;
         g.run(15);  // the splash's fade has cleared
         // The overlay's entries come first in the run, then the check from its heading on.
-        const auto& run = g.canvas.ahead();
+        const auto& run = g.canvas.ahead_with(language == "es" ? "Para adultos" : "For grown-ups");
         const auto heading = std::find_if(run.begin(), run.end(), [&](const draw_cmd& c) {
             const auto* t = std::get_if<text_cmd>(&c);
             return t && t->text == (language == "es" ? "Para adultos" : "For grown-ups");

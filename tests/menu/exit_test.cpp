@@ -34,6 +34,31 @@ TEST(ExitScreen, TheBackKeyOpensItOverTheFrozenMenu) {
     EXPECT_TRUE(g.world.all<mininota>().empty());
 }
 
+TEST(ExitScreen, TheMenusExitButtonDrawsItsTitleAndExitAheadJustAsItThenDrawsThem) {
+    // So that a canvas composes the outlined texts before the frame that opens the exit
+    // screen: every draw ahead stands in that frame as it was drawn ahead.
+    for (const std::string lang : {"en", "es"}) {
+        SCOPED_TRACE(lang);
+        menu_game g;
+        g.device.language_code = lang;
+        g.run(15);  // the splash's fade has cleared
+        const std::string title = lang == "es" ? "Prueba otra\napp" : "Try another\napp";
+        const auto ahead = g.canvas.ahead_with(title);
+        ASSERT_FALSE(ahead.empty());
+        EXPECT_FALSE(g.shows_text(title));
+        g.back();
+        g.run();
+        ASSERT_TRUE(exit_screen_up(g.world));
+        const auto& shown = g.canvas.calls();
+        for (std::size_t i = 0; i < ahead.size(); ++i)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), ahead[i]), shown.end())
+                << "draw " << i << " of " << ahead.size();
+        const auto runs = g.canvas.ahead_runs().size();
+        g.run(5);
+        EXPECT_EQ(g.canvas.ahead_runs().size(), runs) << "nothing drawn ahead while it is up";
+    }
+}
+
 TEST(ExitScreen, TheTilesAreLabelledAndFramedAsPromotions) {
     for (const std::string lang : {"en", "es"}) {
         SCOPED_TRACE(lang);

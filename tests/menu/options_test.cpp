@@ -145,14 +145,16 @@ TEST(OptionsOverlay, OnTheMenuItsEntriesAreDrawnAheadJustAsItThenDrawsThem) {
     for (const std::string language : {"en", "es"}) {
         SCOPED_TRACE(language);
         overlay_game o(screens::menu, language);
-        const auto ahead = o.g.canvas.ahead();
+        const auto* first = language == "es" ? entries[1].es : entries[1].en;
+        const auto ahead = o.g.canvas.ahead_with(first);
         EXPECT_FALSE(holds_run(o.g.canvas.calls(), ahead));  // not shown
+        const auto runs = o.g.canvas.ahead_runs().size();
         o.open_overlay();
         EXPECT_TRUE(holds_run(o.g.canvas.calls(), ahead));
-        EXPECT_EQ(o.g.canvas.ahead(), ahead) << "the frozen button draws nothing ahead";
+        EXPECT_EQ(o.g.canvas.ahead_runs().size(), runs) << "the frozen button draws nothing ahead";
     }
-    overlay_game elsewhere(screens::pregunta);  // the menu's are still the last drawn ahead
-    for (const auto& c : elsewhere.g.canvas.ahead())
+    overlay_game elsewhere(screens::pregunta);  // nothing more is drawn ahead there
+    for (const auto& c : elsewhere.g.canvas.ahead_with(entries[1].en))
         if (const auto* t = std::get_if<text_cmd>(&c)) {
             EXPECT_EQ(t->font, fnt_titulos);
         }
@@ -161,12 +163,18 @@ TEST(OptionsOverlay, OnTheMenuItsEntriesAreDrawnAheadJustAsItThenDrawsThem) {
 TEST(OptionsOverlay, ItsEntriesAreNotDrawnAheadWhileAFadeRunsAndAgainWhenTheyChange) {
     test_game g;
     g.device.language_code = "en";
+    // Whether the last run of the overlay's entries drawn ahead has an entry reading `s`.
     auto reads = [&](const std::string& s) {
-        const auto& a = g.canvas.ahead();
-        return std::any_of(a.begin(), a.end(), [&](const draw_cmd& c) {
-            const auto* t = std::get_if<text_cmd>(&c);
-            return t && t->text == s;
-        });
+        const auto& runs = g.canvas.ahead_runs();
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+            for (const auto& c : *run)
+                if (const auto* t = std::get_if<text_cmd>(&c);
+                    t && (t->text == entries[1].en || t->text == entries[1].es))
+                    return std::any_of(run->begin(), run->end(), [&](const draw_cmd& d) {
+                        const auto* u = std::get_if<text_cmd>(&d);
+                        return u && u->text == s;
+                    });
+        return false;
     };
     ASSERT_TRUE(g.run_until(screens::menu, 2));
     EXPECT_FALSE(reads("Music: on")) << "the splash's fade still clears";

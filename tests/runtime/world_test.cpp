@@ -288,7 +288,7 @@ TEST(Screens, TheLookThatFollowsAScreenIsDrawnAheadOnceAtEachEntry) {
     f.w.add_following_look("a", [](painter& p) { p.sprite("box", 0, 50, 50); });
     f.w.start("a");
     f.run(1);
-    EXPECT_EQ(f.canvas.ahead_runs(), 1);
+    EXPECT_EQ(f.canvas.ahead_runs().size(), 1u);
     ASSERT_EQ(f.canvas.ahead().size(), 1u);
     EXPECT_EQ(std::get<sprite_cmd>(f.canvas.ahead()[0]).name, "box");
     const auto& drawn = f.canvas.calls();
@@ -296,13 +296,13 @@ TEST(Screens, TheLookThatFollowsAScreenIsDrawnAheadOnceAtEachEntry) {
         return std::holds_alternative<sprite_cmd>(c);
     })) << "not among the frame's draws";
     f.run(5);
-    EXPECT_EQ(f.canvas.ahead_runs(), 1);
+    EXPECT_EQ(f.canvas.ahead_runs().size(), 1u);
     f.w.goto_screen("b");
     f.run(3);
-    EXPECT_EQ(f.canvas.ahead_runs(), 1) << "b has none";
+    EXPECT_EQ(f.canvas.ahead_runs().size(), 1u) << "b has none";
     f.w.goto_screen("a");
     f.run(2);
-    EXPECT_EQ(f.canvas.ahead_runs(), 2);
+    EXPECT_EQ(f.canvas.ahead_runs().size(), 2u);
 }
 
 TEST(Screens, AFrozenPersistentElementEndsWithItsScreen) {

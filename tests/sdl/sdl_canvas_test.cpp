@@ -206,6 +206,34 @@ TEST(SdlCanvas, AnOutlinedTextIsComposedOnceAndAgainAtANewDensity) {
     EXPECT_TRUE(canvas.presented());
 }
 
+TEST(SdlCanvas, EachOfTheLastRunsDrawnAheadIsComposedNotOnlyTheLast) {
+    // Two elements of one screen each draw ahead what their press opens, one run after the
+    // other in the same frame, and the first again later: every group is composed once.
+    offscreen o;
+    sdl_canvas canvas(o.renderer, o.assets, 1);
+    painter pen(canvas, o.assets);
+    auto run = [&](const char* text, double y) {
+        canvas.begin_ahead();
+        draw_outlined(pen, 300, y, text, 0.9, 0.9, pink_set, 4);
+        canvas.end_ahead();
+    };
+    auto frame = [&] {
+        canvas.begin_frame();
+        canvas.draw(background_cmd{"spr_fondo_menu"});
+        canvas.end_frame();
+    };
+    frame();
+    run("Vótanos", 430);
+    run("Más juegos", 560);
+    frame();
+    frame();
+    EXPECT_EQ(canvas.composed_groups(), 2);
+    run("Vótanos", 430);
+    frame();
+    frame();
+    EXPECT_EQ(canvas.composed_groups(), 2);
+}
+
 TEST(SdlCanvas, GroupsDrawnAheadAreComposedOneAFrameBeforeAFrameShowsThem) {
     // Two canvases draw the same overlay; one had its entries drawn ahead. Its frames before
     // compose them, one a frame, and show none of them; the frame that opens the overlay

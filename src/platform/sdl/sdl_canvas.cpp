@@ -55,47 +55,55 @@ void sdl_canvas::prepare_background(const std::string& name) {
 
 sdl_canvas::~sdl_canvas() { pictures_.store().clear(); }
 
+void sdl_canvas::begin_ahead() {
+    if (drawing_ahead()) return;
+    ahead_.emplace_back();
+    ahead_.back().groups.begin();
+}
+
 void sdl_canvas::end_ahead() {
     // The runs that can be drawn ahead on one screen or the one before: two or three.
     constexpr std::size_t kept_runs = 3;
-    ahead_.end();
-    auto run = ahead_.keys();
-    for (const auto& cmd : ahead_.draws())
+    if (!drawing_ahead()) return;
+    auto& run = ahead_.back();
+    run.groups.end();
+    run.kept = run.groups.keys();
+    for (const auto& cmd : run.groups.draws())
         if (std::holds_alternative<sprite_cmd>(cmd))
             if (const auto spec = spec_of(cmd)) {
-                run.insert(spec->key());
+                run.kept.insert(spec->key());
                 pictures_.decode_ahead(*spec);
             }
-    std::erase(ahead_runs_, run);
-    ahead_runs_.push_back(std::move(run));
-    if (ahead_runs_.size() > kept_runs) ahead_runs_.pop_front();
+    const auto same = std::find_if(ahead_.begin(), ahead_.end() - 1,
+                                   [&](const ahead_run& r) { return r.kept == run.kept; });
+    if (same != ahead_.end() - 1) ahead_.erase(same);
+    if (ahead_.size() > kept_runs) ahead_.pop_front();
     std::set<std::string> kept;
-    for (const auto& r : ahead_runs_) kept.insert(r.begin(), r.end());
+    for (const auto& r : ahead_) kept.insert(r.kept.begin(), r.kept.end());
     pictures_.store().keep(std::move(kept));
 }
 
 void sdl_canvas::begin_frame() {
-    compose_ahead();
     frame_.clear();
     groups_.clear();
     grouping_ = false;
 }
 
 void sdl_canvas::draw(const draw_cmd& cmd) {
-    if (ahead_.drawing()) return ahead_.draw(cmd);
+    if (drawing_ahead()) return ahead_.back().groups.draw(cmd);
     frame_.push_back(cmd);
     if (grouping_) ++groups_.back().count;
 }
 
 void sdl_canvas::begin_group() {
-    if (ahead_.drawing()) return ahead_.begin_group();
+    if (drawing_ahead()) return ahead_.back().groups.begin_group();
     if (grouping_) return;
     grouping_ = true;
     groups_.push_back({frame_.size(), 0});
 }
 
 void sdl_canvas::end_group() {
-    if (ahead_.drawing()) return ahead_.end_group();
+    if (drawing_ahead()) return ahead_.back().groups.end_group();
     grouping_ = false;
     if (!groups_.empty() && groups_.back().count == 0) groups_.pop_back();
 }
@@ -117,6 +125,7 @@ void sdl_canvas::end_frame() {
     presented_ = frame_ != last_ || groups_ != last_groups_;
     if (!presented_) {
         text_.warm_a_font();
+        compose_ahead();
         return;
     }
     pictures_.store().next_frame();
@@ -164,6 +173,10 @@ void sdl_canvas::end_frame() {
     }
     if (software_) note_still(keys, still, in_places);
     note_scene_kept();
+    // A group drawn ahead is composed after a frame of a screen that stands (drawn in its
+    // places on the software renderer), not after one that changes it or fades: that
+    // frame's time is the player's wait already.
+    if (!software_ || in_places) compose_ahead();
     last_keys_ = std::move(keys);
     last_extents_ = std::move(extents);
     last_ = frame_;
@@ -189,7 +202,7 @@ void sdl_canvas::set_density(double density) {
     pictures_.store().set_budget(budget_at(density));
     pictures_.set_density(density);
     text_.set_density(density);
-    ahead_.again();
+    for (auto& run : ahead_) run.groups.again();
     // Pictures do not depend on the density; everything made for the output does.
     pictures_.store().drop_if(
         [](const std::string& key) { return !picture_cache::is_picture_key(key); });

@@ -71,11 +71,13 @@ public:
     // it among the textures that stay (with those of the frame) while it is one of the
     // last few asked for: those that can follow the current screen.
     void prepare_background(const std::string& name) override;
-    // The groups drawn ahead are composed at the start of the frames that follow, one a
-    // frame, unless they are kept already; the pictures drawn ahead are decoded on the
-    // loader's thread. Both stay kept while they are among the last three runs drawn ahead,
-    // however long the overlay stays unopened.
-    void begin_ahead() override { ahead_.begin(); }
+    // The groups drawn ahead are composed at the end of the frames that follow, one a frame
+    // (still frames, and those drawn in their places: not a screen's change or a fade),
+    // unless they are kept already; the pictures drawn ahead are decoded on the
+    // loader's thread. Both stay kept while they are among the last three runs drawn ahead
+    // (a run drawn again takes the place of its earlier copy), however long the overlay
+    // stays unopened.
+    void begin_ahead() override;
     void end_ahead() override;
 
     // Drawn over every frame after the game (the desktop stand-ins of phone services).
@@ -288,10 +290,7 @@ private:
     const manifest& assets_;
     double density_;
     std::size_t budget_;
-    std::deque<std::string> prepared_;  // the keys of the last backgrounds prepared
-    // The keys of the last few runs drawn ahead (the splash's look of the menu, the
-    // options overlay's entries, ...): one run does not let go of another's.
-    std::deque<std::set<std::string>> ahead_runs_;
+    std::deque<std::string> prepared_;   // the keys of the last backgrounds prepared
     std::set<std::string> backgrounds_;  // the keys of every background drawn or prepared
     std::string shown_background_;       // the key of the last background drawn
     std::string on_black_;          // the frame's first draw, a translucent background drawn opaque
@@ -300,7 +299,15 @@ private:
     const Uint32 output_format_;    // of the window it draws into
     picture_cache pictures_;
     text_cache text_;
-    ahead_groups ahead_;
+    // The last few runs drawn ahead, the newest last (the splash's look of the menu; on the
+    // menu, the options overlay's entries and the exit screen's title): one run neither
+    // stops another's groups from being composed nor lets go of what another keeps.
+    struct ahead_run {
+        ahead_groups groups;
+        std::set<std::string> kept;  // its groups' keys and its pictures'
+    };
+    std::deque<ahead_run> ahead_;
+    bool drawing_ahead() const { return !ahead_.empty() && ahead_.back().groups.drawing(); }
     animated_sizes sizes_;
     std::vector<draw_cmd> frame_, last_;
     std::vector<group> groups_, last_groups_;

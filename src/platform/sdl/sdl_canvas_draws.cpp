@@ -214,13 +214,14 @@ const texture_store::entry* sdl_canvas::compose(const std::vector<draw_cmd>& cmd
 }
 
 void sdl_canvas::compose_ahead() {
-    // Before the frame is drawn: the texture goes to the store as any group's does, and the
-    // frame that first draws the group finds it there.
-    while (const auto* g = ahead_.next())
-        if (!text_.composed(g->key)) {
-            compose(ahead_.draws(), g->group, g->key);
-            return;
-        }
+    // After the frame is presented: the texture goes to the store as any group's does, and
+    // the frame that first draws the group finds it there.
+    for (auto run = ahead_.rbegin(); run != ahead_.rend(); ++run)  // the newest first
+        while (const auto* g = run->groups.next())
+            if (!text_.composed(g->key)) {
+                compose(run->groups.draws(), g->group, g->key);
+                return;
+            }
 }
 
 void sdl_canvas::render_group(const group& g) {

@@ -12,6 +12,18 @@
 #include "shell/text_styles.hpp"
 
 namespace pikuro {
+namespace {
+
+// The Exit button: where it stands, its picture, and its label.
+constexpr double exit_button_y = 870;
+constexpr const char* exit_picture = "spr_btn_salir";
+constexpr double exit_xscale = 0.8, exit_yscale = 0.9;
+
+void draw_exit_label(painter& p, double x, double y, const std::string& label) {
+    draw_outlined(p, x, y - 4, label, 0.6, 0.6, blue_set, 3);
+}
+
+}  // namespace
 
 bool exit_screen_up(const world& w) {
     // Frozen under the grown-up's check, the exit screen is still up beneath it.
@@ -35,7 +47,7 @@ void toggle_exit_screen(game_world& g) {
     g.create<link_app>(cx - 130, 690, 0, 3);
     g.create<link_app>(cx + 130, 690, 0, 4);
     if (auto* menu = g.find<main_menu>()) stop_menu_notes(*menu);
-    g.create<no_app>(cx, 870);
+    g.create<no_app>(cx, exit_button_y);
 }
 
 void draw_exit_title(game_world& g, painter& p) {
@@ -45,9 +57,9 @@ void draw_exit_title(game_world& g, painter& p) {
 }
 
 void no_app::on_create() {
-    sprite = "spr_btn_salir";
-    xscale = 0.8;
-    yscale = 0.9;
+    sprite = exit_picture;
+    xscale = exit_xscale;
+    yscale = exit_yscale;
 }
 
 void no_app::on_press(double, double) {
@@ -57,9 +69,7 @@ void no_app::on_press(double, double) {
     w().end_game();
 }
 
-void no_app::on_draw(painter& p) {
-    draw_outlined(p, x, y - 4, tr("Salir", "Exit"), 0.6, 0.6, blue_set, 3);
-}
+void no_app::on_draw(painter& p) { draw_exit_label(p, x, y, tr("Salir", "Exit")); }
 
 void link_app::on_create() {
     sprite = "spr_promo" + std::to_string(app_);
@@ -98,5 +108,19 @@ void link_app::on_press(double, double) {
 }
 
 void btn_volver_salir::on_press(double, double) { toggle_exit_screen(g()); }
+
+void btn_volver_salir::on_draw(painter& p) {
+    if (exit_screen_up(w()) || w().exists<fade>()) return;  // up, or the menu does not stand
+    const int language = g().spanish() ? 1 : 0;
+    if (ahead_in_ == language) return;
+    ahead_in_ = language;
+    auto& gw = g();
+    const double x = gw.state.posicionx;
+    p.target().begin_ahead();
+    draw_exit_title(gw, p);
+    p.sprite(exit_picture, 0, x, exit_button_y, exit_xscale, exit_yscale, 0, white, 1);
+    draw_exit_label(p, x, exit_button_y, gw.tr("Salir", "Exit"));
+    p.target().end_ahead();
+}
 
 }  // namespace pikuro

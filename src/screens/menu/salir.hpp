@@ -34,12 +34,18 @@ private:
     int app_;  // 1 to 4
 };
 
-// The menu's button that opens and closes the exit screen.
+// The menu's button that opens and closes the exit screen. Once the menu stands it draws
+// ahead the exit screen's title and Exit button (outlined texts, long to compose), so that
+// the frame that opens the exit screen finds them ready.
 class btn_volver_salir : public game_element {
 public:
     void on_create() override { sprite = "spr_btn_salir_menu"; }
     int focus_group() const override { return focus_corner; }
     void on_press(double, double) override;
+    void on_draw(painter& p) override;
+
+private:
+    int ahead_in_ = -1;  // drawn ahead in: 1 Spanish, 0 English, -1 not yet
 };
 
 // The label over the tiles, between the title and the frames.
