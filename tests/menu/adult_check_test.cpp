@@ -144,26 +144,19 @@ TEST(AdultCheck, TheOptionsOverlayDrawsItAheadJustAsItThenDrawsIt) {
         g.device.language_code = language;
         g.run(15);  // the splash's fade has cleared
         // The overlay's entries come first in the run, then the check from its heading on.
-        const auto& run = g.canvas.ahead_with(language == "es" ? "Para adultos" : "For grown-ups");
+        const std::string title = language == "es" ? "Para adultos" : "For grown-ups";
+        const auto& run = g.canvas.ahead_with(title);
         const auto heading = std::find_if(run.begin(), run.end(), [&](const draw_cmd& c) {
             const auto* t = std::get_if<text_cmd>(&c);
-            return t && t->text == (language == "es" ? "Para adultos" : "For grown-ups");
+            return t && t->text == title;
         });
         ASSERT_NE(heading, run.end());
         const std::vector<draw_cmd> check(heading, run.end());
-        EXPECT_EQ(std::count_if(check.begin(), check.end(),
-                                [](const draw_cmd& c) {
-                                    const auto* s = std::get_if<sprite_cmd>(&c);
-                                    return s && s->name == "spr_cuadrado_nivel";
-                                }),
-                  10);
+        EXPECT_EQ(count_sprites(check, "spr_cuadrado_nivel"), 10u);
         open_overlay_on_menu(g);
         tap(g, 300, 250);  // No Ads
         ASSERT_NE(check_of(g), nullptr);
-        const auto& shown = g.canvas.calls();
-        for (std::size_t i = 0; i < check.size(); ++i)
-            EXPECT_NE(std::find(shown.begin(), shown.end(), check[i]), shown.end())
-                << "draw " << i << " of " << check.size();
+        EXPECT_EQ(g.not_shown(check), std::vector<std::size_t>{});
     }
 }
 

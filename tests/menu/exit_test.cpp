@@ -49,10 +49,7 @@ TEST(ExitScreen, TheMenusExitButtonDrawsItsTitleAndExitAheadJustAsItThenDrawsThe
         g.back();
         g.run();
         ASSERT_TRUE(exit_screen_up(g.world));
-        const auto& shown = g.canvas.calls();
-        for (std::size_t i = 0; i < ahead.size(); ++i)
-            EXPECT_NE(std::find(shown.begin(), shown.end(), ahead[i]), shown.end())
-                << "draw " << i << " of " << ahead.size();
+        EXPECT_EQ(g.not_shown(ahead), std::vector<std::size_t>{});
         const auto runs = g.canvas.ahead_runs().size();
         g.run(5);
         EXPECT_EQ(g.canvas.ahead_runs().size(), runs) << "nothing drawn ahead while it is up";

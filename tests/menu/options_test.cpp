@@ -163,18 +163,15 @@ TEST(OptionsOverlay, OnTheMenuItsEntriesAreDrawnAheadJustAsItThenDrawsThem) {
 TEST(OptionsOverlay, ItsEntriesAreNotDrawnAheadWhileAFadeRunsAndAgainWhenTheyChange) {
     test_game g;
     g.device.language_code = "en";
-    // Whether the last run of the overlay's entries drawn ahead has an entry reading `s`.
+    // Whether the last run of the overlay's entries drawn ahead, in the device's language,
+    // has an entry reading `s`.
     auto reads = [&](const std::string& s) {
-        const auto& runs = g.canvas.ahead_runs();
-        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-            for (const auto& c : *run)
-                if (const auto* t = std::get_if<text_cmd>(&c);
-                    t && (t->text == entries[1].en || t->text == entries[1].es))
-                    return std::any_of(run->begin(), run->end(), [&](const draw_cmd& d) {
-                        const auto* u = std::get_if<text_cmd>(&d);
-                        return u && u->text == s;
-                    });
-        return false;
+        const auto& run =
+            g.canvas.ahead_with(g.device.language_code == "es" ? entries[1].es : entries[1].en);
+        return std::any_of(run.begin(), run.end(), [&](const draw_cmd& c) {
+            const auto* t = std::get_if<text_cmd>(&c);
+            return t && t->text == s;
+        });
     };
     ASSERT_TRUE(g.run_until(screens::menu, 2));
     EXPECT_FALSE(reads("Music: on")) << "the splash's fade still clears";

@@ -87,18 +87,9 @@ TEST(MainMenu, TheSplashDrawsItsTitleAndButtonsAheadJustAsTheMenuThenDrawsThem) 
         ASSERT_EQ(g.world.screen(), screens::carga);
         const auto ahead = g.canvas.ahead();
         for (const char* picture : {"spr_btn_facil", "spr_btn_medio", "spr_btn_dificil"})
-            EXPECT_EQ(std::count_if(ahead.begin(), ahead.end(),
-                                    [&](const draw_cmd& c) {
-                                        const auto* sp = std::get_if<sprite_cmd>(&c);
-                                        return sp && sp->name == picture;
-                                    }),
-                      1)
-                << picture;
+            EXPECT_EQ(count_sprites(ahead, picture), 1u) << picture;
         g.to_menu();
-        const auto& shown = g.canvas.calls();
-        for (std::size_t i = 0; i < ahead.size(); ++i)
-            EXPECT_NE(std::find(shown.begin(), shown.end(), ahead[i]), shown.end())
-                << "draw " << i << " of " << ahead.size();
+        EXPECT_EQ(g.not_shown(ahead), std::vector<std::size_t>{});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/test_game.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,22 @@ bool test_game::shows_text(const std::string& s) const {
     for (const auto& t : texts())
         if (t.text == s) return true;
     return false;
+}
+
+std::vector<std::size_t> test_game::not_shown(const std::vector<draw_cmd>& drawn) const {
+    const auto& shown = draws();
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (std::find(shown.begin(), shown.end(), drawn[i]) == shown.end()) missing.push_back(i);
+    return missing;
+}
+
+std::size_t count_sprites(const std::vector<draw_cmd>& drawn, const std::string& name) {
+    return static_cast<std::size_t>(
+        std::count_if(drawn.begin(), drawn.end(), [&](const draw_cmd& c) {
+            const auto* s = std::get_if<sprite_cmd>(&c);
+            return s && s->name == name;
+        }));
 }
 
 }  // namespace pikuro::testing

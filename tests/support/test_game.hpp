@@ -117,8 +117,14 @@ public:
     std::vector<sprite_cmd> sprites(const std::string& name) const;
     // True when some text of the last frame reads exactly `s`.
     bool shows_text(const std::string& s) const;
+    // The places in `drawn` (a run drawn ahead) of the draws the last frame does not make as
+    // they were drawn: none once the frame shows all that was drawn ahead for it.
+    std::vector<std::size_t> not_shown(const std::vector<draw_cmd>& drawn) const;
 
     std::filesystem::path save_folder() const { return files.folder(); }
 };
+
+// How many of `drawn` are sprites of the picture `name`.
+std::size_t count_sprites(const std::vector<draw_cmd>& drawn, const std::string& name);
 
 }  // namespace pikuro::testing
