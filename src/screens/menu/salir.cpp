@@ -110,9 +110,10 @@ void link_app::on_press(double, double) {
 void btn_volver_salir::on_press(double, double) { toggle_exit_screen(g()); }
 
 void btn_volver_salir::on_draw(painter& p) {
-    if (exit_screen_up(w()) || w().exists<fade>()) return;  // up, or the menu does not stand
+    // Drawn once a language: what each frame asks first is whether it is due again.
     const int language = g().spanish() ? 1 : 0;
     if (ahead_in_ == language) return;
+    if (exit_screen_up(w()) || w().exists<fade>()) return;  // up, or the menu does not stand
     ahead_in_ = language;
     auto& gw = g();
     const double x = gw.state.posicionx;
