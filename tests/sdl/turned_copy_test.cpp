@@ -41,12 +41,23 @@ std::vector<draw_cmd> frame(int n) {
     // A turned text of one colour (drawn by SDL, as its texture cannot be read).
     f.push_back(text_cmd{"fnt_letras", "Hola", 300, 600, halign::center, valign::middle, 1, 1,
                          12 + t, flat(colour::hex(0xFFCC00))});
+    // Texts shaded from top to bottom, which SDL draws as two triangles tinted a pixel at a
+    // time even upright: upright, turned, faded, of two lines, and moving.
+    const corners shade = vertical(colour::hex(0x00FFFF), colour::hex(0x0000FF));
+    f.push_back(text_cmd{"fnt_titulos", "Piku", 300, 500 + t, halign::center, valign::middle, 1, 1,
+                         0, shade});
+    f.push_back(text_cmd{"fnt_titulos", "ro", 180.5, 760, halign::center, valign::middle, 0.9, 0.9,
+                         -8 - t, shade, 0.7});
+    f.push_back(text_cmd{"fnt_letras", "Dos\nlíneas", 430, 980, halign::center, valign::middle, 1.2,
+                         1.2, 0, vertical(colour::hex(0xFFA0FF), colour::hex(0x800080))});
     // Each crosses a picture's middle, from frame 3 on.
     const double x = (n - 3) * 5.5;
     for (const auto& [cx, cy] : {std::pair{151.5, 209.0},
                                  {420.25, 327.5},
                                  {-12.0, 700.0},
                                  {300.0, 888.0},
+                                 {300.0, 503.0},
+                                 {430.0, 980.0},
                                  {520.7, 1060.0},
                                  {80.0, 420.0}})
         f.push_back(rect_cmd{cx - 25 + x, cy - 3.5, cx - 19 + x, cy + 3.25, white, 1});

@@ -117,6 +117,11 @@ private:
     struct frame_of_reference {
         float x = 0, y = 0, scale = 1;
         bool baking = false;
+        // While baking on the software renderer: the texture's pixels, w x h, kept in memory,
+        // where the canvas's own copies draw until a draw needs the renderer (by_renderer()).
+        std::uint32_t* pixels = nullptr;
+        int w = 0, h = 0;
+        SDL_Texture* target = nullptr;
     };
 
     // --- The frame (sdl_canvas.cpp) ---
@@ -274,6 +279,9 @@ private:
     // `blended`: `paint` blends onto the texture (rather than copying into it).
     SDL_Texture* bake(int w, int h, const frame_of_reference& at, bool blended,
                       const std::function<void()>& paint);
+    // Before the renderer draws into a texture being baked: what the canvas has drawn of it
+    // in memory goes into the texture, where the renderer then draws the rest.
+    void by_renderer();
     // Where quad() puts the corners of a quad rotated about (cx, cy): top left, top right,
     // bottom right, bottom left, as the renderer takes them.
     std::array<SDL_FPoint, 4> corners_at(double left, double top, double w, double h, double cx,

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/blend_fill.hpp"
 #include "platform/sdl/readable_texture.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -56,24 +57,46 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
         vert[i].tex_coord = {u[i], v[i]};
     }
     if (tex && (draw_upright(tex, vert) || draw_turned(tex, vert))) return;
+    by_renderer();
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
 }
 
+void sdl_canvas::by_renderer() {
+    if (!to_.pixels) return;
+    SDL_UpdateTexture(to_.target, nullptr, to_.pixels, to_.w * 4);
+    to_.pixels = nullptr;
+}
+
 SDL_Texture* sdl_canvas::bake(int w, int h, const frame_of_reference& at, bool blended,
                               const std::function<void()>& paint) {
+    // The renderer draws into the target while it is set: its viewport, scale and clip are
+    // the texture's, which every draw asks of it, whoever draws.
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return nullptr;
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     SDL_SetRenderTarget(renderer_, target);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
     to_ = at;
     to_.baking = true;
+    // On the software renderer the canvas's own copies draw into the pixels here, as SDL's
+    // blitter would into the texture (it blends a pixel at a time, and a group of outline
+    // copies of a title is some forty copies); the first draw that only the renderer makes
+    // takes what is drawn so far into the texture, and the renderer draws on from there.
+    // Where the canvas leaves every copy to SDL, SDL draws from the start.
+    const bool in_memory = software_ && shows_->surface(renderer_) && blend_copy_is_sdls();
+    if (in_memory) {
+        to_.pixels = pixels.data();  // transparent black, as the clear below leaves it
+        to_.w = w, to_.h = h, to_.target = target;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
     paint();
+    const bool drawn_here = to_.pixels != nullptr;
     to_ = {};
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+    const bool read =
+        drawn_here || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            pixels.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
@@ -325,6 +348,7 @@ void sdl_canvas::render_round_rect(const round_rect_cmd& r) {
 }
 
 void sdl_canvas::fill_round_rect(const round_rect_cmd& r, SDL_Color col) {
+    by_renderer();
     const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
     const double y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
     const double rx = std::min(r.rx, (x2 - x1) / 2), ry = std::min(r.ry, (y2 - y1) / 2);
@@ -446,6 +470,7 @@ bool sdl_canvas::render_kept_round_rect(const round_rect_cmd& r) {
 }
 
 void sdl_canvas::render_line(const line_cmd& l) {
+    by_renderer();
     const SDL_Color col = to_sdl(l.c, std::clamp(l.alpha, 0.0, 1.0));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);

@@ -1,8 +1,12 @@
-// A turned picture on the software renderer, drawn by the canvas itself. SDL draws a quad
-// that is not an upright rectangle as two textured triangles, testing and decoding every
-// pixel of each triangle's bounds one at a time: the notes and hearts that rock and spin
-// were most of a frame. The canvas puts the corners where SDL would, as whole output
-// pixels, and draws the same two triangles into the same pixels (turned_copy.hpp).
+// A turned or shaded picture on the software renderer, drawn by the canvas itself. SDL draws
+// a quad that is not an upright rectangle of one colour as two textured triangles, testing
+// and decoding every pixel of each triangle's bounds one at a time: the notes and hearts
+// that rock and spin were most of a frame, and a title's face shaded from top to bottom
+// most of composing it. The canvas puts the corners where SDL would, as whole output
+// pixels, and draws the same two triangles into the same pixels (turned_copy.hpp), in the
+// window or in a texture being baked.
+#include <optional>
+
 #include "platform/sdl/locked_surface.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/readable_texture.hpp"
@@ -12,13 +16,17 @@
 namespace pikuro::sdl {
 
 bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
-    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_)) return false;
-    // One colour, and a quad SDL would not take for an upright rectangle and copy.
+    // Into the window's pixels, or into those of a texture being baked, kept in memory.
+    const bool in_memory = to_.baking && to_.pixels;
+    if (!software_ || (!in_memory && (to_.baking || SDL_GetRenderTarget(renderer_)))) return false;
+    // A quad SDL would not take for an upright rectangle and copy: one whose corners differ
+    // in colour (a text shaded from top to bottom), or one of one colour that is turned.
+    bool one_colour = true;
     for (const auto& k : v)
         if (k.color.r != v[0].color.r || k.color.g != v[0].color.g || k.color.b != v[0].color.b ||
             k.color.a != v[0].color.a)
-            return false;
-    for (int i = 0; i < 4; ++i)
+            one_colour = false;
+    for (int i = 0; i < 4 && one_colour; ++i)
         for (int j = i + 1; j < 4; ++j)
             if (v[i].position.x == v[j].position.x || v[i].position.y == v[j].position.y)
                 return false;
@@ -33,40 +41,46 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
         SDL_GetTextureBlendMode(tex, &blend) != 0 ||
         (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
         return false;
-    SDL_Surface* out = shows_->surface(renderer_);
-    if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
-                 out->format->format != SDL_PIXELFORMAT_RGB888))
+    SDL_Surface* window = in_memory ? nullptr : shows_->surface(renderer_);
+    if (!in_memory && (!window || (window->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                                   window->format->format != SDL_PIXELFORMAT_RGB888)))
         return false;
     // The corners as SDL keeps them: output pixels cut toward zero, moved by the borders.
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    const SDL_Rect view = output_viewport(renderer_);
+    // A texture being baked is the renderer's target: its viewport is the texture's own.
+    const SDL_Rect view = in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : output_viewport(renderer_);
     std::array<turned_corner, 4> c;
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& k = v[i];
         c[i] = {(static_cast<int>(k.position.x * sx) + view.x) * 2,
                 (static_cast<int>(k.position.y * sy) + view.y) * 2,
                 static_cast<int>(k.tex_coord.x * static_cast<float>(tw)),
-                static_cast<int>(k.tex_coord.y * static_cast<float>(th))};
+                static_cast<int>(k.tex_coord.y * static_cast<float>(th)), k.color};
         if (k.tex_coord.x < 0 || k.tex_coord.x > 1 || k.tex_coord.y < 0 || k.tex_coord.y > 1)
             return false;
     }
     const std::array<turned_corner, 3> first{c[0], c[1], c[2]}, second{c[0], c[2], c[3]};
     if (!turned_fits(first) || !turned_fits(second)) return false;
     // The pixels that may change: the canvas's clip as SDL scales it, within the borders.
-    const SDL_Rect clip = output_clip(view, sx, sy);
+    const SDL_Rect clip = in_memory ? view : output_clip(view, sx, sy);
     const locked_texture pixels(tex);
     if (!pixels) return false;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
-    const locked_surface writable(out);
-    if (!writable) return false;
-    turned_target target{
-        static_cast<std::uint32_t*>(out->pixels),        out->w, out->h, out->pitch / 4,
-        out->format->format == SDL_PIXELFORMAT_ARGB8888, clip};
+    std::optional<locked_surface> writable;
+    if (window && !writable.emplace(window)) return false;
+    turned_target target = in_memory
+                               ? turned_target{to_.pixels, to_.w, to_.h, to_.w, true, clip}
+                               : turned_target{static_cast<std::uint32_t*>(window->pixels),
+                                               window->w,
+                                               window->h,
+                                               window->pitch / 4,
+                                               window->format->format == SDL_PIXELFORMAT_ARGB8888,
+                                               clip};
     const bool blended = blend == SDL_BLENDMODE_BLEND;
     const turned_source source{pixels.pixels(), pixels.w(), pixels.h(), pixels.pitch() / 4};
-    turned_triangle(source, target, first, v[0].color, blended);
-    turned_triangle(source, target, second, v[0].color, blended);
+    turned_triangle(source, target, first, blended);
+    turned_triangle(source, target, second, blended);
     return true;
 }
 

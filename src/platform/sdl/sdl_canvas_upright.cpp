@@ -6,6 +6,7 @@
 // four pixels at a time into the same pixels SDL's blitter gives (blend_copy.hpp).
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/locked_surface.hpp"
@@ -76,25 +77,30 @@ void sdl_canvas::copy_whole(SDL_Texture* tex, const SDL_FRect& dst) {
         (r & g & b & a) == 255 && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
         copy_upright(tex, {0, 0, tw, th}, dst))
         return;
+    by_renderer();
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
 bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst) {
-    if (!software_ || to_.baking || SDL_GetRenderTarget(renderer_)) return false;
+    // Into the window's pixels, or into those of a texture being baked, kept in memory.
+    const bool in_memory = to_.baking && to_.pixels;
+    if (!software_ || (!in_memory && (to_.baking || SDL_GetRenderTarget(renderer_)))) return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
     if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(tex, &blend) != 0)
         return false;
-    SDL_Surface* out = shows_->surface(renderer_);
-    if (!out || (out->format->format != SDL_PIXELFORMAT_ARGB8888 &&
-                 out->format->format != SDL_PIXELFORMAT_RGB888))
+    SDL_Surface* window = in_memory ? nullptr : shows_->surface(renderer_);
+    if (!in_memory && !window) return false;
+    const Uint32 out_format =
+        in_memory ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : window->format->format;
+    if (out_format != SDL_PIXELFORMAT_ARGB8888 && out_format != SDL_PIXELFORMAT_RGB888)
         return false;
     // Blended from a picture with an alpha of its own, or copied unblended from one in the
     // output's format: SDL copies that a row at a time, but with stores that pass the cache
     // by where its rows line up, so that what is drawn over it next reads it from memory.
-    const bool copied = blend == SDL_BLENDMODE_NONE && format == out->format->format;
+    const bool copied = blend == SDL_BLENDMODE_NONE && format == out_format;
     if (!copied && (format != SDL_PIXELFORMAT_ARGB8888 || blend != SDL_BLENDMODE_BLEND ||
                     !blend_copy_is_sdls()))
         return false;
@@ -109,12 +115,14 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
         return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    const SDL_Rect view = output_viewport(renderer_);
+    // A texture being baked is the renderer's target: its viewport is the texture's own.
+    const SDL_Rect view = in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : output_viewport(renderer_);
     SDL_Rect to{static_cast<int>(dst.x * sx) + view.x, static_cast<int>(dst.y * sy) + view.y,
                 static_cast<int>(dst.w * sx), static_cast<int>(dst.h * sy)};
     if (to.w <= 0 || to.h <= 0) return false;
-    const SDL_Rect surface{0, 0, out->w, out->h};
-    const SDL_Rect clip = cut(output_clip(view, sx, sy), surface);
+    const SDL_Rect surface =
+        in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : SDL_Rect{0, 0, window->w, window->h};
+    const SDL_Rect clip = in_memory ? surface : cut(output_clip(view, sx, sy), surface);
     const bool stretched = from.w != to.w || from.h != to.h;
     SDL_Rect inside{};
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -126,10 +134,10 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
     if (!pixels) return false;
     const int src_pitch = pixels.pitch() / 4;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
-    const locked_surface writable(out);
-    if (!writable) return false;
-    const int pitch = out->pitch / 4;
-    auto* rows = static_cast<std::uint32_t*>(out->pixels);
+    std::optional<locked_surface> writable;
+    if (window && !writable.emplace(window)) return false;
+    const int pitch = in_memory ? to_.w : window->pitch / 4;
+    auto* rows = in_memory ? to_.pixels : static_cast<std::uint32_t*>(window->pixels);
     if (stretched) {
         // The whole copy lies inside the clip. Each row is blended as the canvas's own stretch
         // makes it, where that gives what SDL's gives (linear_stretch.hpp); otherwise SDL's own

@@ -69,6 +69,13 @@ struct pixel_op {
     }
 };
 
+bool same_colour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// A corner colour's channel, one of its four bytes.
+int channel(const SDL_Color& k, int i) { return i == 0 ? k.r : i == 1 ? k.g : i == 2 ? k.b : k.a; }
+
 }  // namespace
 
 bool turned_fits(const std::array<turned_corner, 3>& c) {
@@ -85,7 +92,7 @@ bool turned_fits(const std::array<turned_corner, 3>& c) {
 }
 
 void turned_triangle(const turned_source& src, turned_target& dst, std::array<turned_corner, 3> c,
-                     SDL_Color tint, bool blend) {
+                     bool blend) {
     int area = cross(c[0], c[1], c[2].x, c[2].y);
     if (area == 0 || !src.pixels || !dst.pixels) return;
     // The bounds, in whole pixels, cut to the output and to its clip.
@@ -125,6 +132,12 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
     const i64 u20 = c[0].u - c[2].u, u21 = c[1].u - c[2].u, v20 = c[0].v - c[2].v,
               v21 = c[1].v - c[2].v;
     const i64 u_area = i64{c[2].u} * area, v_area = i64{c[2].v} * area;
+    // SDL tints a triangle of one colour by that colour; one whose corners differ by each
+    // channel weighed at every pixel, (w0 c0 + w1 c1 + w2 c2) / area, where a tint of 255
+    // leaves the byte as it is.
+    const bool uniform =
+        same_colour(c[0].colour, c[1].colour) && same_colour(c[1].colour, c[2].colour);
+    const SDL_Color tint = c[0].colour;
     const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const pixel_op op{tint.r,
                       tint.g,
@@ -153,6 +166,27 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
         stepper v(w0 * v20 + w1 * v21 + v_area, step_x[0] * v20 + step_x[1] * v21, area);
         std::uint32_t* out =
             dst.pixels + static_cast<std::ptrdiff_t>(box.y + y) * dst.pitch + box.x;
+        if (!uniform) {
+            const i64 w2 = row[2] + lo * step_x[2];
+            auto weighed = [&](int i) {
+                const i64 k0 = channel(c[0].colour, i), k1 = channel(c[1].colour, i),
+                          k2 = channel(c[2].colour, i);
+                return stepper(w0 * k0 + w1 * k1 + w2 * k2,
+                               step_x[0] * k0 + step_x[1] * k1 + step_x[2] * k2, area);
+            };
+            std::array<stepper, 4> tints{weighed(0), weighed(1), weighed(2), weighed(3)};
+            pixel_op shaded{0, 0, 0, 0, true, true, blend, dst.has_alpha};
+            for (i64 x = lo; x <= hi; ++x, u.next(), v.next()) {
+                shaded.mr = static_cast<unsigned>(tints[0].q);
+                shaded.mg = static_cast<unsigned>(tints[1].q);
+                shaded.mb = static_cast<unsigned>(tints[2].q);
+                shaded.ma = static_cast<unsigned>(tints[3].q);
+                for (auto& t : tints) t.next();
+                shaded.apply(src.pixels[static_cast<std::ptrdiff_t>(v.q) * src.pitch + u.q],
+                             out[x]);
+            }
+            continue;
+        }
         for (i64 x = lo; x <= hi; ++x, u.next(), v.next()) {
             const std::uint32_t texel =
                 src.pixels[static_cast<std::ptrdiff_t>(v.q) * src.pitch + u.q];

@@ -13,10 +13,12 @@
 namespace pikuro::sdl {
 
 // A triangle's corner as SDL's software renderer keeps it: its position in output pixels
-// (whole pixels, doubled: one bit of fraction that is always 0) and its texture pixel.
+// (whole pixels, doubled: one bit of fraction that is always 0), its texture pixel and its
+// colour (SDL tints each pixel by the three corners' colours, weighed by where it lies).
 struct turned_corner {
     int x = 0, y = 0;  // doubled output pixels
     int u = 0, v = 0;  // texture pixels
+    SDL_Color colour{255, 255, 255, 255};
 };
 
 struct turned_target {
@@ -35,9 +37,9 @@ struct turned_source {
 // of a few hundred pixels): only then are its pixels known to be the renderer's.
 bool turned_fits(const std::array<turned_corner, 3>& corners);
 
-// Draws one triangle of `src` into `dst` in colour `tint` (its alpha too), blended when
-// `blend`, else copied.
+// Draws one triangle of `src` into `dst` tinted by its corners' colours (their alphas too),
+// blended when `blend`, else copied.
 void turned_triangle(const turned_source& src, turned_target& dst,
-                     std::array<turned_corner, 3> corners, SDL_Color tint, bool blend);
+                     std::array<turned_corner, 3> corners, bool blend);
 
 }  // namespace pikuro::sdl

@@ -68,9 +68,15 @@ public:
                       sdl_canvas::default_budget, &sdl_.shows) {}
 
     void draw(const std::vector<draw_cmd>& frame) {
+        paint([&](canvas& c) {
+            for (const auto& cmd : frame) c.draw(cmd);
+        });
+    }
+    // A frame painted on each canvas by `paint` (which may mark groups).
+    void paint(const std::function<void(canvas&)>& paint) {
         for (auto* c : {&own_canvas_, &sdl_canvas_}) {
             c->begin_frame();
-            for (const auto& cmd : frame) c->draw(cmd);
+            paint(*c);
             c->end_frame();
         }
     }
@@ -106,6 +112,18 @@ inline void expect_drawn_alike(const manifest& assets, int frames,
         own_and_sdl outputs(s, assets);
         for (int n = 0; n < frames; ++n) {
             outputs.draw(frame(n));
+            EXPECT_EQ(outputs.differing(), "") << "frame " << n;
+        }
+    }
+}
+
+// The same for frames painted on a canvas: paint(c, n) paints frame n on c.
+inline void expect_painted_alike(const manifest& assets, int frames,
+                                 const std::function<void(canvas&, int)>& paint) {
+    for (const auto& s : output_sizes) {
+        own_and_sdl outputs(s, assets);
+        for (int n = 0; n < frames; ++n) {
+            outputs.paint([&](canvas& c) { paint(c, n); });
             EXPECT_EQ(outputs.differing(), "") << "frame " << n;
         }
     }
