@@ -47,8 +47,7 @@ void paint(canvas& c, const manifest& assets, int n) {
 
 TEST(ComposedGroup, EveryPixelIsTheOneTheRendererComposes) {
     const real_assets_output assets;  // SDL, fonts and the manifest
-    expect_painted_alike(assets.assets, 10,
-                         [&](canvas& c, int n) { paint(c, assets.assets, n); });
+    expect_painted_alike(assets.assets, 10, [&](canvas& c, int n) { paint(c, assets.assets, n); });
 }
 
 }  // namespace

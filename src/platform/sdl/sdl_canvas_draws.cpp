@@ -214,7 +214,8 @@ bool sdl_canvas::render_stretched(SDL_Texture* tex, const placed_line& l, const 
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (w <= 0 || h <= 0 || (w == tw && h == th)) return false;
-    const auto* e = text_.stretched(t.font, l.text, l.colours[0], tex, w, h);
+    const auto* e = text_.stretched(t.font, l.text, l.colours[0], tex, w, h,
+                                    shows_->surface(renderer_) != nullptr);
     if (!e) return false;
     // The copy's own size, a quarter pixel over so that the cut to whole pixels keeps it.
     const double unit = (to_.baking ? to_.scale : 1.0);

@@ -101,6 +101,31 @@ SDL_Texture* text_cache::readable_copy(SDL_Texture* target, int w, int h) {
     return tex;
 }
 
+SDL_Texture* text_cache::stretched_by_hand(SDL_Texture* from, int w, int h) {
+    Uint32 format = 0;
+    if (!software_renderer(renderer_) || !linear_stretch_is_sdls() ||
+        SDL_QueryTexture(from, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
+    const locked_texture in(from);
+    if (!in) return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!tex) return nullptr;
+    bool done = false;
+    {
+        const locked_texture out(tex);
+        done = out && stretch_({in.pixels(), in.pitch() / 4, in.w(), in.h()}, out.pixels(),
+                               out.pitch() / 4, w, h);
+    }
+    if (!done) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+}
+
 void text_cache::close_fonts() {
     for (auto& [_, f] : fonts_)
         if (f) TTF_CloseFont(f);
@@ -218,10 +243,12 @@ std::vector<text_cache::placed_line> text_cache::layout(const text_cmd& t) {
 
 const texture_store::entry* text_cache::stretched(const std::string& font_name,
                                                   const std::string& text, colour ink,
-                                                  SDL_Texture* from, int w, int h) {
+                                                  SDL_Texture* from, int w, int h, bool by_hand) {
     const std::string key = "stretched:" + line_name(font_name, text, ink) + '@' +
                             std::to_string(w) + 'x' + std::to_string(h);
     if (const auto* e = store_.find(key)) return e;
+    if (by_hand)
+        if (SDL_Texture* tex = stretched_by_hand(from, w, h)) return &store_.put(key, tex, false);
     SDL_Texture* out =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!out) return nullptr;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "interfaces/canvas.hpp"
+#include "platform/sdl/linear_stretch.hpp"
 #include "platform/sdl/texture_store.hpp"
 #include "runtime/manifest.hpp"
 
@@ -62,8 +63,12 @@ public:
 
     // The line `text` of `font_name` in `ink`, whose texture is `from`, stretched once into a
     // texture of w x h pixels (as the renderer stretches it); null if none can be made.
+    // `by_hand`: where the canvas draws pixels itself, stretched here into the very pixels
+    // the renderer gives (linear_stretch.hpp), not through a texture the renderer draws into
+    // and that is then read back.
     const texture_store::entry* stretched(const std::string& font_name, const std::string& text,
-                                          colour ink, SDL_Texture* from, int w, int h);
+                                          colour ink, SDL_Texture* from, int w, int h,
+                                          bool by_hand = false);
 
     // The key of a group of draws [first, first + count): every field of every draw; none
     // unless all are texts (only texts are composed).
@@ -94,6 +99,9 @@ private:
     // What was drawn into `target` (w x h, the render target now) as a readable texture, on
     // the software renderer; else null, and `target` is kept as it is.
     SDL_Texture* readable_copy(SDL_Texture* target, int w, int h);
+    // `from` (a readable texture) stretched to w x h by linear_stretch, as a readable texture;
+    // null where it cannot be.
+    SDL_Texture* stretched_by_hand(SDL_Texture* from, int w, int h);
 
     SDL_Renderer* renderer_;
     const manifest& assets_;
@@ -103,6 +111,7 @@ private:
     std::map<std::string, std::size_t> warmed_;  // per font, how many glyphs are rasterised ahead
     std::set<std::string> reported_;
     int rasterised_ = 0, composed_ = 0;
+    linear_stretch stretch_;
 };
 
 }  // namespace pikuro::sdl
