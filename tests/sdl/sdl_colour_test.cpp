@@ -1,11 +1,11 @@
 // A picture or a line tinted once where it is kept must be tinted as SDL's colour modulation
 // tints: each colour byte times the tint's, over 255, cut to whole; the alpha kept.
+#include "platform/sdl/sdl_colour.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "platform/sdl/sdl_colour.hpp"
 
 namespace pikuro::sdl {
 namespace {

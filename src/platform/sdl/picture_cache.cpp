@@ -192,7 +192,9 @@ const texture_store::entry* picture_cache::keep(const picture_spec& spec, decode
     }
     d.surface = nullptr;
     if (!tex && kept) SDL_FreeSurface(kept), kept = nullptr;
-    return &store_.put(spec.key(), tex, d.opaque && !spec.fades, kept);
+    auto& e = store_.put(spec.key(), tex, d.opaque && !spec.fades, kept);
+    e.visible = d.visible;  // neither a tint nor a fade makes a transparent pixel show
+    return &e;
 }
 
 const texture_store::entry* picture_cache::picture(const picture_spec& spec) {

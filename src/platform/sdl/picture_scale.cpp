@@ -171,15 +171,25 @@ SDL_Surface* scale_readable(const SDL_Surface* src, int w, int h, int frames) {
     return dst;
 }
 
-bool all_opaque(const SDL_Surface* s) {
+// Whether every pixel is fully opaque, and the bounds of those that are not fully
+// transparent (empty when none is).
+bool all_opaque(const SDL_Surface* s, SDL_Rect& visible) {
+    bool opaque = true;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
                                                    static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint32_t a = row[x] >> 24;
+            if (a != 0xFF) opaque = false;
+            if (a == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
     }
-    return true;
+    visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return opaque;
 }
 
 }  // namespace
@@ -211,7 +221,7 @@ decoded_picture decode_picture(const std::string& bytes, int w, int h, int frame
     else
         d.surface = scale_picture(loaded, w, h, frames);
     if (d.surface != loaded) SDL_FreeSurface(loaded);
-    d.opaque = d.surface && all_opaque(d.surface);
+    d.opaque = d.surface && all_opaque(d.surface, d.visible);
     return d;
 }
 

@@ -9,6 +9,7 @@ namespace pikuro::sdl {
 struct decoded_picture {
     SDL_Surface* surface = nullptr;  // ARGB8888, straight alpha; nullptr when undecodable
     bool opaque = false;             // every pixel fully opaque
+    SDL_Rect visible{};              // the bounds of the pixels not fully transparent
 };
 
 // Decodes a picture file held in `bytes` (any format the picture library reads) at w x h

@@ -255,8 +255,9 @@ private:
     void render_line(const line_cmd& l);
     // The quad `v` (its corners in the order quad() gives them) of `tex` drawn by the canvas
     // itself as the software renderer would draw its two triangles (turned_copy.hpp);
-    // false where the renderer must draw it (sdl_canvas_turned.cpp).
-    bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]);
+    // false where the renderer must draw it (sdl_canvas_turned.cpp). `visible` as quad()'s.
+    bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
+                     const std::optional<SDL_Rect>& visible = std::nullopt);
     // The quad `v` of `tex`, upright and untinted, which the software renderer would take
     // for a rectangle and copy, blended or stretched by the canvas itself into the same
     // pixels (blend_copy.hpp); false where the renderer must draw it (sdl_canvas_upright.cpp).
@@ -286,9 +287,11 @@ private:
     // bottom right, bottom left, as the renderer takes them.
     std::array<SDL_FPoint, 4> corners_at(double left, double top, double w, double h, double cx,
                                          double cy, double angle) const;
-    // A textured (or plain) quad with a colour per corner, rotated about (cx, cy).
+    // A textured (or plain) quad with a colour per corner, rotated about (cx, cy). `visible`:
+    // the bounds of the texture's pixels that are not fully transparent, where known.
     void quad(SDL_Texture* tex, const SDL_FRect& src_uv, double left, double top, double w,
-              double h, double cx, double cy, double angle, const corners& colours, double alpha);
+              double h, double cx, double cy, double angle, const corners& colours, double alpha,
+              const std::optional<SDL_Rect>& visible = std::nullopt);
 
     // The textures' budget at the density: `budget_` times its square.
     std::size_t budget_at(double density) const;

@@ -46,7 +46,7 @@ std::array<SDL_FPoint, 4> sdl_canvas::corners_at(double left, double top, double
 
 void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double top, double w,
                       double h, double cx, double cy, double angle, const corners& colours,
-                      double alpha) {
+                      double alpha, const std::optional<SDL_Rect>& visible) {
     const float u[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
     const float v[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
     const auto at = corners_at(left, top, w, h, cx, cy, angle);
@@ -56,7 +56,7 @@ void sdl_canvas::quad(SDL_Texture* tex, const SDL_FRect& uv, double left, double
         vert[i].color = to_sdl(colours[i], alpha);
         vert[i].tex_coord = {u[i], v[i]};
     }
-    if (tex && (draw_upright(tex, vert) || draw_turned(tex, vert))) return;
+    if (tex && (draw_upright(tex, vert) || draw_turned(tex, vert, visible))) return;
     by_renderer();
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, vert, 4, indices, 6);
@@ -168,7 +168,7 @@ void sdl_canvas::render_sprite(const sprite_cmd& s) {
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     quad(pic->texture, uv, left, top, w, h, s.x, s.y, s.rotation,
-         is_flat(s.colours) || spec.shaded_to ? flat(white) : s.colours, alpha);
+         is_flat(s.colours) || spec.shaded_to ? flat(white) : s.colours, alpha, pic->visible);
 }
 
 void sdl_canvas::render_text(const text_cmd& t) {

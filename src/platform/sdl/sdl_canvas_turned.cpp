@@ -15,7 +15,8 @@
 
 namespace pikuro::sdl {
 
-bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
+bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
+                             const std::optional<SDL_Rect>& visible) {
     // Into the window's pixels, or into those of a texture being baked, kept in memory.
     const bool in_memory = to_.baking && to_.pixels;
     if (!software_ || (!in_memory && (to_.baking || SDL_GetRenderTarget(renderer_)))) return false;
@@ -78,7 +79,8 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4]) {
                                                window->format->format == SDL_PIXELFORMAT_ARGB8888,
                                                clip};
     const bool blended = blend == SDL_BLENDMODE_BLEND;
-    const turned_source source{pixels.pixels(), pixels.w(), pixels.h(), pixels.pitch() / 4};
+    const turned_source source{pixels.pixels(), pixels.w(), pixels.h(), pixels.pitch() / 4,
+                               visible.value_or(SDL_Rect{0, 0, pixels.w(), pixels.h()})};
     turned_triangle(source, target, first, blended);
     turned_triangle(source, target, second, blended);
     return true;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,8 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;     // in texture pixels
         bool opaque = false;  // every pixel fully opaque
+        // The bounds of the texture's pixels that are not fully transparent, where known.
+        std::optional<SDL_Rect> visible;
         std::size_t bytes = 0;
         std::uint64_t used = 0;  // the frame that last drew it
         double x = 0, y = 0;     // where a composed picture's top left goes, virtual pixels

@@ -24,6 +24,21 @@ i64 floor_div(i64 a, i64 b) {  // b > 0
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
+// Narrows [lo, hi] to the x at which floor((n + x * step) / area) lies in [first, last]:
+// the pixels of a row whose texture coordinate falls inside those bounds.
+void keep_within(i64& lo, i64& hi, i64 n, i64 step, i64 area, i64 first, i64 last) {
+    const i64 low = first * area - n, high = (last + 1) * area - 1 - n;  // x * step within
+    if (step > 0) {
+        lo = std::max(lo, -floor_div(-low, step));
+        hi = std::min(hi, floor_div(high, step));
+    } else if (step < 0) {
+        lo = std::max(lo, -floor_div(high, -step));
+        hi = std::min(hi, floor_div(-low, -step));
+    } else if (low > 0 || high < 0) {
+        hi = lo - 1;
+    }
+}
+
 // A texture coordinate along a row: the whole part of n / area for n growing by a step a
 // pixel, kept without dividing (n is never negative inside the triangle).
 struct stepper {
@@ -161,6 +176,17 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
                 hi = -1;
         }
         if (lo > hi) continue;
+        if (blend) {
+            // A texture pixel outside the visible bounds is fully transparent: blended, it
+            // leaves the output as it is, so the row's pixels that take one are passed over.
+            const i64 u_step = step_x[0] * u20 + step_x[1] * u21,
+                      v_step = step_x[0] * v20 + step_x[1] * v21;
+            keep_within(lo, hi, row[0] * u20 + row[1] * u21 + u_area, u_step, area, src.visible.x,
+                        i64{src.visible.x} + src.visible.w - 1);
+            keep_within(lo, hi, row[0] * v20 + row[1] * v21 + v_area, v_step, area, src.visible.y,
+                        i64{src.visible.y} + src.visible.h - 1);
+            if (lo > hi) continue;
+        }
         const i64 w0 = row[0] + lo * step_x[0], w1 = row[1] + lo * step_x[1];
         stepper u(w0 * u20 + w1 * u21 + u_area, step_x[0] * u20 + step_x[1] * u21, area);
         stepper v(w0 * v20 + w1 * v21 + v_area, step_x[0] * v20 + step_x[1] * v21, area);

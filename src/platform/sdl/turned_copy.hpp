@@ -31,6 +31,9 @@ struct turned_target {
 struct turned_source {
     const std::uint32_t* pixels = nullptr;  // ARGB8888
     int w = 0, h = 0, pitch = 0;            // pitch in pixels
+    // Where its pixels are not fully transparent (all of it, unless told): a blended
+    // triangle leaves the output as it is wherever its texture pixel lies outside.
+    SDL_Rect visible{0, 0, 1 << 30, 1 << 30};
 };
 
 // True when the triangle's sums stay in the range the renderer computes them in (a picture
