@@ -67,8 +67,11 @@ std::vector<draw_item> items_of(const std::vector<draw_cmd>& cmds,
     return out;
 }
 
-std::string key_of(const draw_cmd& cmd) {
-    std::string k(1, static_cast<char>(cmd.index()));
+namespace {
+
+// key_of(cmd), appended to `k`: an item's draws make one key without a string of each.
+void append_key(std::string& k, const draw_cmd& cmd) {
+    k += static_cast<char>(cmd.index());
     std::visit(
         [&](const auto& c) {
             using T = std::decay_t<decltype(c)>;
@@ -99,6 +102,13 @@ std::string key_of(const draw_cmd& cmd) {
             }
         },
         cmd);
+}
+
+}  // namespace
+
+std::string key_of(const draw_cmd& cmd) {
+    std::string k;
+    append_key(k, cmd);
     return k;
 }
 
@@ -110,7 +120,7 @@ std::vector<std::string> item_keys(const std::vector<draw_cmd>& cmds,
     for (const auto& it : items) {
         std::string k;
         for (std::size_t i = it.first; i < it.first + it.count; ++i) {
-            k += key_of(cmds[i]);
+            append_key(k, cmds[i]);
             if (const auto* s = std::get_if<sprite_cmd>(&cmds[i]))
                 k += animating(s->name) ? 'a' : 's';
         }
