@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/window_renderer.hpp"
 #include "sdl/support/sdl_game.hpp"
 
@@ -120,30 +121,29 @@ TEST(Presenter, TheViewportIsWhereTheRendererFillsTheVirtualScreen) {
     }
 }
 
-TEST(Presenter, AWindowSmallerThanTheVirtualScreenDrawsThroughAPictureOfItsSize) {
+TEST(Presenter, AWindowSmallerThanTheVirtualScreenDrawsAtItsOwnDensity) {
+    // Pictures and texts are made at the window's own density, so that copies are pixel for
+    // pixel and only the changed places are drawn again; SDL maps its events to the virtual
+    // screen, the window's centre to the virtual screen's.
     struct window_case {
         int w, h;
-        bool smaller;
+        double density;
     };
     const sdl_session session;
-    for (const auto c :
-         {window_case{400, 720, true}, window_case{600, 1080, false}, window_case{599, 1200, true},
-          window_case{800, 1079, true}, window_case{1080, 1944, false}}) {
+    for (const auto c : {window_case{400, 720, 400.0 / 600}, window_case{417, 752, 417.0 / 600},
+                         window_case{600, 1080, 1}, window_case{1080, 1944, 1.8},
+                         window_case{100, 180, least_density}}) {
         SDL_Window* window = SDL_CreateWindow("t", 0, 0, c.w, c.h, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(smaller_than_virtual(window), c.smaller) << c.w << "x" << c.h;
-        if (c.smaller) {
-            const auto picture = picture_window::open(window);
-            ASSERT_NE(picture, nullptr);
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(picture->renderer(), &w, &h);
-            EXPECT_EQ(w, 600);
-            EXPECT_EQ(h, 1080);
-            // The window's centre is the virtual screen's.
-            const auto centre = picture->to_virtual(c.w / 2.0f, c.h / 2.0f);
-            EXPECT_NEAR(centre.x, 300, 2);
-            EXPECT_NEAR(centre.y, 540, 2);
-        }
+        SDL_Renderer* r = software_window_renderer(window);
+        ASSERT_NE(r, nullptr);
+        SDL_RenderSetLogicalSize(r, 600, 1080);
+        EXPECT_NEAR(output_density(r), c.density, 1e-9) << c.w << "x" << c.h;
+        float x = 0, y = 0;
+        SDL_RenderWindowToLogical(r, c.w / 2, c.h / 2, &x, &y);
+        EXPECT_NEAR(x, 300, 2) << c.w << "x" << c.h;
+        EXPECT_NEAR(y, 540, 2) << c.w << "x" << c.h;
+        SDL_DestroyRenderer(r);
         SDL_DestroyWindow(window);
     }
 }

@@ -147,32 +147,18 @@ std::unique_ptr<sdl_canvas> app::make_output() {
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(virtual_width),
                              static_cast<int>(virtual_height));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return std::make_unique<sdl_canvas>(renderer_, assets_, density_, sdl_canvas::default_budget,
-                                        picture_.get());
+    return std::make_unique<sdl_canvas>(renderer_, assets_, density_, sdl_canvas::default_budget);
 }
 
 bool app::open_software_renderer() {
-    if (smaller_than_virtual(window_)) {
-        picture_ = picture_window::open(window_);
-        renderer_ = picture_ ? picture_->renderer() : nullptr;
-    } else {
-        renderer_ = software_window_renderer(window_);
-    }
+    renderer_ = software_window_renderer(window_);
     if (renderer_) density_ = output_density(renderer_);
     return renderer_ != nullptr;
 }
 
 void app::close_renderer() {
-    if (picture_)
-        picture_.reset();
-    else if (renderer_)
-        SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
-}
-
-SDL_FPoint app::to_virtual(float x, float y) const {
-    // A renderer of the window with a logical size has SDL give events in virtual units.
-    return picture_ ? picture_->to_virtual(x, y) : SDL_FPoint{x, y};
 }
 
 void app::reset_output(bool device) {
@@ -184,7 +170,7 @@ void app::reset_output(bool device) {
         canvas_->replace_output(make_output());
         return;
     }
-    [[maybe_unused]] const bool software = picture_ || software_renderer(renderer_);
+    [[maybe_unused]] const bool software = software_renderer(renderer_);
     close_renderer();
 #ifdef __EMSCRIPTEN__
     SDL_DestroyWindow(window_);
@@ -300,34 +286,22 @@ void app::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-            const auto at =
-                to_virtual(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            // A renderer of the window with a logical size has SDL give events in virtual
+            // units.
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                input().press(at.x, at.y);
+                input().press(e.button.x, e.button.y);
             else
-                input().release(at.x, at.y);
+                input().release(e.button.x, e.button.y);
             break;
         }
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                const auto at =
-                    to_virtual(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                input().move(at.x, at.y);
-            }
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input().move(e.motion.x, e.motion.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            // With a logical size set, SDL gives finger positions as fractions of it; else
-            // they are fractions of the window.
-            double vx = e.tfinger.x * virtual_width, vy = e.tfinger.y * virtual_height;
-            if (picture_ && window_) {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window_, &w, &h);
-                const auto at = picture_->to_virtual(e.tfinger.x * static_cast<float>(w),
-                                                     e.tfinger.y * static_cast<float>(h));
-                vx = at.x, vy = at.y;
-            }
+            // With a logical size set, SDL gives finger positions as fractions of it.
+            const double vx = e.tfinger.x * virtual_width, vy = e.tfinger.y * virtual_height;
             if (e.type == SDL_FINGERDOWN)
                 input().press(vx, vy);
             else if (e.type == SDL_FINGERUP)
@@ -351,21 +325,8 @@ void app::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-                    // A window that grew past the virtual screen, or shrank below it, draws
-                    // through a picture of its size, or no longer.
-                    if (window_ && (picture_ != nullptr) != smaller_than_virtual(window_) &&
-                        (picture_ || software_renderer(renderer_))) {
-                        canvas_->drop_output();
-                        close_renderer();
-                        if (!open_software_renderer()) {
-                            SDL_Log("the picture could not be made again: %s", SDL_GetError());
-                            quit_ = true;
-                            break;
-                        }
-                        canvas_->replace_output(make_output());
-                        break;
-                    }
-                    // A larger window or a denser screen: texts sharp at the new density.
+                    // A larger or smaller window, or a denser screen: pictures and texts at
+                    // the new density.
                     density_ = output_density(renderer_);
                     canvas_->output().set_density(density_);
                     canvas_->output().invalidate();

@@ -88,14 +88,10 @@ public:
 
 private:
     bool open_output();
-    // SDL's software renderer for the window: drawing straight into its surface, or into a
-    // picture of the virtual screen's size when the window is smaller than that (false
-    // when neither can be made).
+    // SDL's software renderer for the window, drawing straight into its surface (false
+    // when it cannot be made).
     bool open_software_renderer();
-    // Lets the renderer go (and the picture it draws into, if any).
     void close_renderer();
-    // A point of the window, in the units of its events, on the virtual screen.
-    SDL_FPoint to_virtual(float x, float y) const;
     // The renderer's canvas, on the virtual screen.
     std::unique_ptr<sdl_canvas> make_output();
     void set_window_icon();
@@ -113,7 +109,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<picture_window> picture_;  // when set, renderer_ is its
     double density_ = 1;
     manifest assets_;
     std::unique_ptr<canvas_host> canvas_;

@@ -10,15 +10,8 @@
 namespace pikuro::sdl {
 namespace {
 
-constexpr int picture_w = static_cast<int>(virtual_width);
-constexpr int picture_h = static_cast<int>(virtual_height);
-
 bool draws_into_window_surface(SDL_Renderer* renderer) {
     return software_renderer(renderer) && SDL_RenderGetWindow(renderer);
-}
-
-pixel_rows rows(SDL_Surface* s) {
-    return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
 }
 
 }  // namespace
@@ -78,101 +71,6 @@ std::vector<SDL_Rect> output_places(SDL_Renderer* renderer, const std::vector<SD
         if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     return out;
-}
-
-bool smaller_than_virtual(SDL_Window* window) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return std::min(w / virtual_width, h / virtual_height) < 1;
-}
-
-std::unique_ptr<picture_window> picture_window::open(SDL_Window* window) {
-    // The window's surface is the display's own memory, not a texture presented by OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
-    if (SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, picture_w, picture_h, 32, format);
-    SDL_Renderer* renderer = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
-    if (!renderer) {
-        if (picture) SDL_FreeSurface(picture);
-        return nullptr;
-    }
-    return std::unique_ptr<picture_window>(new picture_window(window, picture, renderer));
-}
-
-picture_window::picture_window(SDL_Window* window, SDL_Surface* picture, SDL_Renderer* renderer)
-    : window_(window), picture_(picture), renderer_(renderer) {}
-
-picture_window::~picture_window() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(picture_);
-}
-
-pixel_box picture_window::placed(int window_w, int window_h) {
-    const double s = std::min(window_w / virtual_width, window_h / virtual_height);
-    const int w = std::max(1, static_cast<int>(std::lround(virtual_width * s)));
-    const int h = std::max(1, static_cast<int>(std::lround(virtual_height * s)));
-    return {(window_w - w) / 2, (window_h - h) / 2, w, h};
-}
-
-pixel_rows picture_window::rows_of(SDL_Surface* window) const {
-    if (!window || window->format->format != picture_->format->format) return {};
-    return rows(window);
-}
-
-void picture_window::whole(SDL_Renderer* renderer) {
-    SDL_RenderFlush(renderer);
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    const pixel_box at = placed(surface->w, surface->h);
-    // The borders around the picture are black.
-    const SDL_Rect borders[4] = {{0, 0, surface->w, at.y},
-                                 {0, at.y + at.h, surface->w, surface->h - at.y - at.h},
-                                 {0, at.y, at.x, at.h},
-                                 {at.x + at.w, at.y, surface->w - at.x - at.w, at.h}};
-    SDL_FillRects(surface, borders, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (pixel_rows to = rows_of(surface); to.data) {
-        const locked_surface a(picture_), b(surface);
-        if (a && b) scale_area(rows(picture_), to, at, at);
-    } else {
-        // A window of another format: SDL converts as it scales.
-        SDL_Rect dst{at.x, at.y, at.w, at.h};
-        SDL_BlitScaled(picture_, nullptr, surface, &dst);
-    }
-    SDL_UpdateWindowSurface(window_);
-}
-
-void picture_window::places(SDL_Renderer* renderer, const std::vector<SDL_Rect>& places) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    pixel_rows to = rows_of(surface);
-    if (!to.data) return whole(renderer);
-    SDL_RenderFlush(renderer);
-    const pixel_box at = placed(surface->w, surface->h);
-    const pixel_rows from = rows(picture_);
-    std::vector<SDL_Rect> sent;
-    {
-        const locked_surface a(picture_), b(surface);
-        if (!a || !b) return;
-        for (const auto& r : places) {
-            const pixel_box area = scaled_place(from, at, {r.x, r.y, r.w, r.h});
-            if (area.w <= 0 || area.h <= 0) continue;
-            scale_area(from, to, at, area);
-            sent.push_back({area.x, area.y, area.w, area.h});
-        }
-    }
-    if (!sent.empty())
-        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
-}
-
-Uint32 picture_window::pixel_format(SDL_Renderer*) const { return picture_->format->format; }
-
-SDL_FPoint picture_window::to_virtual(float x, float y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const pixel_box at = placed(w, h);
-    return {(x - static_cast<float>(at.x)) * picture_w / static_cast<float>(at.w),
-            (y - static_cast<float>(at.y)) * picture_h / static_cast<float>(at.h)};
 }
 
 }  // namespace pikuro::sdl

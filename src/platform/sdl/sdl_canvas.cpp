@@ -16,7 +16,7 @@ presenter plain_presenter;
 double output_density(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    return std::max(1.0, std::min(w / virtual_width, h / virtual_height));
+    return std::max(least_density, std::min(w / virtual_width, h / virtual_height));
 }
 
 sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double density,
@@ -24,7 +24,7 @@ sdl_canvas::sdl_canvas(SDL_Renderer* renderer, const manifest& assets, double de
     : renderer_(renderer),
       shows_(shows ? shows : &plain_presenter),
       assets_(assets),
-      density_(std::max(1.0, density)),
+      density_(std::max(least_density, density)),
       budget_(budget_bytes),
       software_(software_renderer(renderer)),
       output_format_(shows_->pixel_format(renderer)),
@@ -196,7 +196,7 @@ void sdl_canvas::redraw_whole() {
 }
 
 void sdl_canvas::set_density(double density) {
-    density = std::max(1.0, density);
+    density = std::max(least_density, density);
     if (density == density_) return;
     density_ = density;
     pictures_.store().set_budget(budget_at(density));

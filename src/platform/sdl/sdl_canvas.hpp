@@ -45,8 +45,14 @@
 
 namespace pikuro::sdl {
 
-// Output pixels per virtual pixel of the renderer's output (at least 1): the density texts
-// are rasterised at.
+// The least density the canvas draws at: a window smaller than a quarter of the virtual
+// screen is drawn at it and scaled by the renderer.
+inline constexpr double least_density = 0.25;
+
+// Output pixels per virtual pixel of the renderer's output (at least least_density): the
+// density pictures are decoded and texts rasterised at. A window smaller than the virtual
+// screen (a 1366 x 768 laptop's 417 x 752) draws at its own density too, so that copies
+// there are pixel for pixel and a frame draws again only its changed places.
 double output_density(SDL_Renderer* renderer);
 
 class sdl_canvas : public canvas {

@@ -32,12 +32,7 @@ sdl_session::sdl_session(double scale) {
     const Uint32 flags = shown && shown[0] == '1' ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("pikuro", 0, 0, static_cast<int>(virtual_width * scale),
                               static_cast<int>(virtual_height * scale), flags);
-    if (window && smaller_than_virtual(window)) {
-        picture = picture_window::open(window);
-        renderer = picture ? picture->renderer() : nullptr;
-    } else if (window) {
-        renderer = software_window_renderer(window);
-    }
+    if (window) renderer = software_window_renderer(window);
     if (!renderer) throw std::runtime_error(SDL_GetError());
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(virtual_width),
                              static_cast<int>(virtual_height));
@@ -45,10 +40,7 @@ sdl_session::sdl_session(double scale) {
 }
 
 sdl_session::~sdl_session() {
-    if (picture)
-        picture.reset();
-    else if (renderer)
-        SDL_DestroyRenderer(renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     TTF_Quit();
     IMG_Quit();
@@ -56,13 +48,6 @@ sdl_session::~sdl_session() {
 }
 
 void sdl_session::empty_frame() {
-    if (picture) {
-        // The window itself, as a renderer of it would clear and present it.
-        SDL_Surface* s = SDL_GetWindowSurface(window);
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(window);
-        return;
-    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
@@ -78,9 +63,9 @@ sdl_game::sdl_game(double scale, std::string language, std::uint64_t seed,
         folder = pattern;
         own_folder_ = true;
     }
-    canvas = std::make_unique<sdl_canvas>(session.renderer, session.assets,
-                                          output_density(session.renderer),
-                                          sdl_canvas::default_budget, session.picture.get());
+    canvas =
+        std::make_unique<sdl_canvas>(session.renderer, session.assets,
+                                     output_density(session.renderer), sdl_canvas::default_budget);
     sound = std::make_unique<sdl_audio>(session.assets);
     files = std::make_unique<file_storage>(folder);
     device.language_code = std::move(language);

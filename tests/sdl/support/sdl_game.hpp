@@ -34,9 +34,6 @@ struct sdl_session {
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // A window smaller than the virtual screen is drawn through a picture of its size, as
-    // the game does; then `renderer` draws into it.
-    std::unique_ptr<picture_window> picture;
     manifest assets;
 };
 
