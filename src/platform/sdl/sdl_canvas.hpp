@@ -37,6 +37,7 @@
 #include "platform/sdl/animated_sizes.hpp"
 #include "platform/sdl/frame_difference.hpp"
 #include "platform/sdl/linear_stretch.hpp"
+#include "platform/sdl/locked_surface.hpp"
 #include "platform/sdl/picture_cache.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/sdl_colour.hpp"
@@ -264,6 +265,28 @@ private:
     // false where the renderer must draw it (sdl_canvas_turned.cpp). `visible` as quad()'s.
     bool draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
                      const std::optional<SDL_Rect>& visible = std::nullopt);
+    // The 32-bit pixels the canvas's own draws go into (ARGB8888 or RGB888): the window's
+    // surface, or a texture being baked whose pixels are kept in memory; the renderer's
+    // viewport, scale and clip there, in output pixels. `lock()` makes the rows writable
+    // (once what is queued is drawn) for as long as this lives.
+    struct own_output {
+        SDL_Surface* window = nullptr;  // null: the texture being baked
+        std::uint32_t* rows = nullptr;  // the window's once locked
+        int w = 0, h = 0, pitch = 0;    // pitch in pixels
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        SDL_Rect view{}, clip{};
+        float sx = 1, sy = 1;
+        std::optional<locked_surface> writable;
+        bool lock() {
+            if (!window) return true;
+            if (!writable.emplace(window)) return false;
+            rows = static_cast<std::uint32_t*>(window->pixels);
+            return true;
+        }
+    };
+    // Where the canvas's own draws go now; false where only the renderer can draw (not the
+    // software renderer, a target of SDL's own, or a window of another format).
+    bool own_output_now(own_output& out) const;
     // The quad `v` of `tex`, upright and untinted, which the software renderer would take
     // for a rectangle and copy, blended or stretched by the canvas itself into the same
     // pixels (blend_copy.hpp); false where the renderer must draw it (sdl_canvas_upright.cpp).

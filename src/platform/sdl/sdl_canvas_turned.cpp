@@ -5,8 +5,6 @@
 // most of composing it. The canvas puts the corners where SDL would, as whole output
 // pixels, and draws the same two triangles into the same pixels (turned_copy.hpp), in the
 // window or in a texture being baked.
-#include <optional>
-
 #include "platform/sdl/locked_surface.hpp"
 #include "platform/sdl/presenter.hpp"
 #include "platform/sdl/readable_texture.hpp"
@@ -17,9 +15,8 @@ namespace pikuro::sdl {
 
 bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
                              const std::optional<SDL_Rect>& visible) {
-    // Into the window's pixels, or into those of a texture being baked, kept in memory.
-    const bool in_memory = to_.baking && to_.pixels;
-    if (!software_ || (!in_memory && (to_.baking || SDL_GetRenderTarget(renderer_)))) return false;
+    own_output out;
+    if (!own_output_now(out)) return false;
     // A quad SDL would not take for an upright rectangle and copy: one whose corners differ
     // in colour (a text shaded from top to bottom), or one of one colour that is turned.
     bool one_colour = true;
@@ -42,15 +39,9 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
         SDL_GetTextureBlendMode(tex, &blend) != 0 ||
         (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
         return false;
-    SDL_Surface* window = in_memory ? nullptr : shows_->surface(renderer_);
-    if (!in_memory && (!window || (window->format->format != SDL_PIXELFORMAT_ARGB8888 &&
-                                   window->format->format != SDL_PIXELFORMAT_RGB888)))
-        return false;
     // The corners as SDL keeps them: output pixels cut toward zero, moved by the borders.
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    // A texture being baked is the renderer's target: its viewport is the texture's own.
-    const SDL_Rect view = in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : output_viewport(renderer_);
+    const float sx = out.sx, sy = out.sy;
+    const SDL_Rect& view = out.view;
     std::array<turned_corner, 4> c;
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& k = v[i];
@@ -63,21 +54,13 @@ bool sdl_canvas::draw_turned(SDL_Texture* tex, const SDL_Vertex (&v)[4],
     }
     const std::array<turned_corner, 3> first{c[0], c[1], c[2]}, second{c[0], c[2], c[3]};
     if (!turned_fits(first) || !turned_fits(second)) return false;
-    // The pixels that may change: the canvas's clip as SDL scales it, within the borders.
-    const SDL_Rect clip = in_memory ? view : output_clip(view, sx, sy);
     const locked_texture pixels(tex);
     if (!pixels) return false;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
-    std::optional<locked_surface> writable;
-    if (window && !writable.emplace(window)) return false;
-    turned_target target = in_memory
-                               ? turned_target{to_.pixels, to_.w, to_.h, to_.w, true, clip}
-                               : turned_target{static_cast<std::uint32_t*>(window->pixels),
-                                               window->w,
-                                               window->h,
-                                               window->pitch / 4,
-                                               window->format->format == SDL_PIXELFORMAT_ARGB8888,
-                                               clip};
+    if (!out.lock()) return false;
+    // The pixels that may change: the canvas's clip as SDL scales it, within the borders.
+    turned_target target{out.rows, out.w, out.h, out.pitch, out.format == SDL_PIXELFORMAT_ARGB8888,
+                         out.clip};
     const bool blended = blend == SDL_BLENDMODE_BLEND;
     const turned_source source{pixels.pixels(), pixels.w(), pixels.h(), pixels.pitch() / 4,
                                visible.value_or(SDL_Rect{0, 0, pixels.w(), pixels.h()})};

@@ -6,7 +6,6 @@
 // four pixels at a time into the same pixels SDL's blitter gives (blend_copy.hpp).
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #include "platform/sdl/blend_copy.hpp"
 #include "platform/sdl/locked_surface.hpp"
@@ -81,26 +80,44 @@ void sdl_canvas::copy_whole(SDL_Texture* tex, const SDL_FRect& dst) {
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
-bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst) {
+bool sdl_canvas::own_output_now(own_output& out) const {
     // Into the window's pixels, or into those of a texture being baked, kept in memory.
     const bool in_memory = to_.baking && to_.pixels;
     if (!software_ || (!in_memory && (to_.baking || SDL_GetRenderTarget(renderer_)))) return false;
+    SDL_RenderGetScale(renderer_, &out.sx, &out.sy);
+    if (in_memory) {
+        // A texture being baked is the renderer's target: its viewport is the texture's
+        // own, with no clip.
+        out.rows = to_.pixels;
+        out.w = out.pitch = to_.w, out.h = to_.h;
+        out.format = SDL_PIXELFORMAT_ARGB8888;
+        out.view = out.clip = {0, 0, to_.w, to_.h};
+        return true;
+    }
+    out.window = shows_->surface(renderer_);
+    if (!out.window || (out.window->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                        out.window->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    out.w = out.window->w, out.h = out.window->h, out.pitch = out.window->pitch / 4;
+    out.format = out.window->format->format;
+    out.view = output_viewport(renderer_);
+    out.clip = cut(output_clip(out.view, out.sx, out.sy), {0, 0, out.w, out.h});
+    return true;
+}
+
+bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& dst) {
+    own_output out;
+    if (!own_output_now(out)) return false;
     Uint32 format = 0;
     int access = 0, tw = 0, th = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
     if (SDL_QueryTexture(tex, &format, &access, &tw, &th) != 0 ||
         access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(tex, &blend) != 0)
         return false;
-    SDL_Surface* window = in_memory ? nullptr : shows_->surface(renderer_);
-    if (!in_memory && !window) return false;
-    const Uint32 out_format =
-        in_memory ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : window->format->format;
-    if (out_format != SDL_PIXELFORMAT_ARGB8888 && out_format != SDL_PIXELFORMAT_RGB888)
-        return false;
     // Blended from a picture with an alpha of its own, or copied unblended from one in the
     // output's format: SDL copies that a row at a time, but with stores that pass the cache
     // by where its rows line up, so that what is drawn over it next reads it from memory.
-    const bool copied = blend == SDL_BLENDMODE_NONE && format == out_format;
+    const bool copied = blend == SDL_BLENDMODE_NONE && format == out.format;
     if (!copied && (format != SDL_PIXELFORMAT_ARGB8888 || blend != SDL_BLENDMODE_BLEND ||
                     !blend_copy_is_sdls()))
         return false;
@@ -113,16 +130,12 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
     if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > static_cast<float>(logical.w) ||
         dst.y + dst.h > static_cast<float>(logical.h))
         return false;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    // A texture being baked is the renderer's target: its viewport is the texture's own.
-    const SDL_Rect view = in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : output_viewport(renderer_);
-    SDL_Rect to{static_cast<int>(dst.x * sx) + view.x, static_cast<int>(dst.y * sy) + view.y,
-                static_cast<int>(dst.w * sx), static_cast<int>(dst.h * sy)};
+    const SDL_Rect& view = out.view;
+    const SDL_Rect& clip = out.clip;
+    SDL_Rect to{static_cast<int>(dst.x * out.sx) + view.x,
+                static_cast<int>(dst.y * out.sy) + view.y, static_cast<int>(dst.w * out.sx),
+                static_cast<int>(dst.h * out.sy)};
     if (to.w <= 0 || to.h <= 0) return false;
-    const SDL_Rect surface =
-        in_memory ? SDL_Rect{0, 0, to_.w, to_.h} : SDL_Rect{0, 0, window->w, window->h};
-    const SDL_Rect clip = in_memory ? surface : cut(output_clip(view, sx, sy), surface);
     const bool stretched = from.w != to.w || from.h != to.h;
     SDL_Rect inside{};
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
@@ -134,10 +147,9 @@ bool sdl_canvas::copy_upright(SDL_Texture* tex, SDL_Rect from, const SDL_FRect& 
     if (!pixels) return false;
     const int src_pitch = pixels.pitch() / 4;
     SDL_RenderFlush(renderer_);  // what was drawn before lies beneath
-    std::optional<locked_surface> writable;
-    if (window && !writable.emplace(window)) return false;
-    const int pitch = in_memory ? to_.w : window->pitch / 4;
-    auto* rows = in_memory ? to_.pixels : static_cast<std::uint32_t*>(window->pixels);
+    if (!out.lock()) return false;
+    const int pitch = out.pitch;
+    std::uint32_t* rows = out.rows;
     if (stretched) {
         // The whole copy lies inside the clip. Each row is blended as the canvas's own stretch
         // makes it, where that gives what SDL's gives (linear_stretch.hpp); otherwise SDL's own
