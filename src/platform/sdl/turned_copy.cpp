@@ -163,6 +163,10 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
                       blend,
                       dst.has_alpha};
     const bool raw = !blend && dst.has_alpha && !modulated;  // a plain copy of the texel
+    // Whether the visible bounds leave out any of the texture, and so any pixel of a row.
+    const bool margins =
+        blend && (src.visible.x > 0 || src.visible.y > 0 || src.visible.x + src.visible.w < src.w ||
+                  src.visible.y + src.visible.h < src.h);
     for (int y = 0; y < box.h; ++y, row[0] += step_y[0], row[1] += step_y[1], row[2] += step_y[2]) {
         // The row's pixels inside all three edges.
         i64 lo = 0, hi = box.w - 1;
@@ -176,7 +180,7 @@ void turned_triangle(const turned_source& src, turned_target& dst, std::array<tu
                 hi = -1;
         }
         if (lo > hi) continue;
-        if (blend) {
+        if (margins) {
             // A texture pixel outside the visible bounds is fully transparent: blended, it
             // leaves the output as it is, so the row's pixels that take one are passed over.
             const i64 u_step = step_x[0] * u20 + step_x[1] * u21,
